@@ -1,0 +1,322 @@
+#include "lists/grid.h"
+
+#include "library/office.h"
+#include "platform/ui/messages.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <numeric>
+
+namespace quendo {
+namespace {
+
+bool isEnter(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CellDelegate(ListModel *model)
+        : QStyledItemDelegate(model)
+        , m_model(model)
+    {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                          const QModelIndex &index) const override
+    {
+        auto *editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        m_model->columns()[index.column()].input->restrict(*editor);
+        return editor;
+    }
+
+protected:
+    bool eventFilter(QObject *editor, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event)))
+            return false; // the grid takes Enter
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
+private:
+    const ListModel *m_model;
+};
+
+bool isMovement(const QKeyEvent *event)
+{
+    return event->key() >= Qt::Key_Home && event->key() <= Qt::Key_PageDown;
+}
+
+} // namespace
+
+Grid::Grid(const ListClass &listClass, Office &office)
+    : m_office(office)
+    , m_widthKey(listClass.widthKey)
+    , m_model(new ListModel(listClass.columns, this))
+    , m_widths(listClass.columns.size())
+{
+    setObjectName(m_widthKey);
+    QTableView::setModel(m_model);
+    setItemDelegate(new CellDelegate(m_model));
+    setUpLook(listClass);
+    if (!m_widthKey.isEmpty()) {
+        for (int column = 1; int &width : m_widths) {
+            const int stored = office.settings().number(columnWidthKey(m_widthKey, column++));
+            width = stored > 0 ? stored : listClass.defaultWidth;
+        }
+    }
+    fitColumns();
+
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &Grid::sortBy);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (!m_isHostActing)
+            m_widths[column] = width;
+    });
+    connect(m_model, &ListModel::edited, this, [this](int row, const QString &field, const Value &value) {
+        m_pendingEdit = Edit{row, field, value};
+        if (state() != EditingState) // a check box; an editor must close before a message may take its focus
+            storePendingEdit();
+    });
+}
+
+void Grid::setUpLook(const ListClass &listClass)
+{
+    constexpr int rowPadding = 5;
+    constexpr int markerWidth = 14;
+    constexpr int narrowestColumn = 8;
+
+    QFont cells = font();
+    cells.setPointSize(listClass.fontSize);
+    QFont header = font();
+    header.setPointSize(listClass.headerFontSize);
+    setFont(cells);
+    m_model->setFonts(cells, header);
+
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    disconnect(horizontalHeader(), &QHeaderView::sectionPressed, this,
+               nullptr); // a header sorts; it selects nothing
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(narrowestColumn);
+    verticalHeader()->setHighlightSections(false);
+    verticalHeader()->setFont(header);
+    verticalHeader()->setFixedWidth(markerWidth);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + rowPadding);
+    connect(verticalHeader(), &QHeaderView::sectionPressed, this, &Grid::touched);
+}
+
+void Grid::zap(Records rows)
+{
+    const QScopedValueRollback acting(m_isHostActing, true);
+    const int row = currentRow().value_or(-1);
+    m_model->setRecords(std::move(rows));
+    if (row < 0)
+        standOnFirst();
+    else if (currentRow() != row)
+        setCurrentRow(std::min(row, rowCount() - 1));
+    if (m_widthKey.isEmpty())
+        fitColumns();
+}
+
+void Grid::vyp()
+{
+    zap(Records());
+}
+
+void Grid::sortAscending()
+{
+    const auto row = currentRow();
+    m_model->sortAscending();
+    setCurrentRow(row.value_or(0));
+}
+
+std::optional<int> Grid::currentRow() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? std::optional(order()[current.row()]) : std::nullopt;
+}
+
+std::optional<Value> Grid::currentValue(QStringView field) const
+{
+    const auto row = currentRow();
+    const int index = m_model->records().indexOf(field);
+    return row && index >= 0 ? std::optional(m_model->records().rows[*row][index]) : std::nullopt;
+}
+
+void Grid::setCurrentRow(int row)
+{
+    if (const auto found = std::ranges::find(order(), row); found != order().end())
+        moveTo(int(found - order().begin()), currentIndex().column());
+}
+
+void Grid::standOnFirst()
+{
+    if (rowCount() > 0)
+        setCurrentRow(order().front());
+}
+
+bool Grid::standOn(QStringView field, const Value &value)
+{
+    const Records &records = m_model->records();
+    const int index = records.indexOf(field);
+    const auto found = std::ranges::find_if(
+        order(), [&](int row) { return index >= 0 && records.rows[row][index] == value; });
+    if (found == order().end())
+        return false;
+    setCurrentRow(*found);
+    return true;
+}
+
+bool Grid::commit()
+{
+    m_lastEditWasStored = true;
+    if (QWidget *editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    return m_lastEditWasStored;
+}
+
+void Grid::saveWidths() const
+{
+    m_office.db().transaction([this] {
+        for (int column = 1; const int width : m_widths)
+            m_office.settings().setpar(columnWidthKey(m_widthKey, column++), width);
+    });
+}
+
+QSize Grid::sizeHint() const
+{
+    const int trim = verticalHeader()->width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return {std::reduce(m_widths.begin(), m_widths.end(), trim), QTableView::sizeHint().height()};
+}
+
+void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    m_model->setMarkedRow(currentIndex().row());
+    if (!m_isHostActing && current.isValid())
+        emit moved();
+}
+
+void Grid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    storePendingEdit();
+    if (hint == QAbstractItemDelegate::EditNextItem && m_lastEditWasStored)
+        moveToNextEditableCell();
+}
+
+void Grid::keyPressEvent(QKeyEvent *event)
+{
+    if (isEnter(event)) {
+        if (commit())
+            moveToNextEditableCell();
+    } else if (!isMovement(event)) {
+        QTableView::keyPressEvent(event);
+    } else if (commit()) {
+        if (event->key() == Qt::Key_Down && m_append && currentIndex().row() == rowCount() - 1)
+            attempt(window(), m_append);
+        else
+            QTableView::keyPressEvent(event);
+        emit touched();
+    }
+}
+
+void Grid::mousePressEvent(QMouseEvent *event)
+{
+    QTableView::mousePressEvent(event);
+    if (currentIndex().isValid() && !selectionModel()->hasSelection()) // after a click beside the rows
+        moveTo(currentIndex().row(), currentIndex().column());
+    emit touched();
+}
+
+void Grid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
+void Grid::fitColumns()
+{
+    constexpr int contentPadding = 10;
+    const QScopedValueRollback acting(m_isHostActing, true);
+    const int columns = m_model->columnCount();
+    int growing = 0;
+    for (int column = 0; column < columns; ++column) {
+        if (m_widthKey.isEmpty())
+            m_widths[column] =
+                std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column))
+                + contentPadding;
+        growing += m_model->columns()[column].grows && m_widths[column] > 0 ? 1 : 0;
+    }
+
+    int spare = std::max(0, viewport()->width() - std::reduce(m_widths.begin(), m_widths.end()));
+    for (int column = 0; column < columns; ++column) {
+        const bool isShown = m_widths[column] > 0;
+        const int share = isShown && m_model->columns()[column].grows ? spare / growing-- : 0;
+        spare -= share;
+        setColumnHidden(column, !isShown);
+        if (isShown)
+            setColumnWidth(column, m_widths[column] + share);
+    }
+}
+
+void Grid::sortBy(int column)
+{
+    if (!commit())
+        return;
+    const auto row = currentRow();
+    m_model->cycleSort(column);
+    if (!row)
+        return;
+    if (m_model->columns()[column].sorting == Column::Sorting::None)
+        moveTo(rowAt(0), 0);
+    else
+        moveTo(int(std::ranges::find(order(), *row) - order().begin()), 0);
+    emit moved();
+}
+
+void Grid::moveTo(int screenRow, int column)
+{
+    const QScopedValueRollback acting(m_isHostActing, true);
+    const QModelIndex cell = m_model->index(screenRow, std::max(column, 0));
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(cell);
+}
+
+void Grid::moveToNextEditableCell()
+{
+    const QModelIndex current = currentIndex();
+    for (int column = current.column() + 1; current.isValid() && column < m_model->columnCount(); ++column) {
+        if (m_model->columns()[column].input && !isColumnHidden(column)) {
+            setCurrentIndex(current.siblingAtColumn(column));
+            return;
+        }
+    }
+}
+
+void Grid::storePendingEdit()
+{
+    const auto edit = std::exchange(m_pendingEdit, std::nullopt);
+    m_lastEditWasStored =
+        !edit || !m_store || attempt(window(), [&] { m_store(edit->row, edit->field, edit->value); });
+}
+
+} // namespace quendo

@@ -1,0 +1,184 @@
+#include "lists/list_model.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace quendo {
+
+ListModel::ListModel(std::vector<Column> columns, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_columns(std::move(columns))
+{}
+
+const Value &ListModel::valueAt(const QModelIndex &index) const
+{
+    static const Value blank = QString();
+    if (index.row() >= std::ssize(m_order) || m_fieldOfColumn[index.column()] < 0)
+        return blank;
+    return m_records.rows[m_order[index.row()]][m_fieldOfColumn[index.column()]];
+}
+
+void ListModel::setRecords(Records records)
+{
+    if (records.fields == m_records.fields && records.rows == m_records.rows)
+        return;
+    const int rows = int(records.rows.size());
+    if (rows < m_shownRows) {
+        beginRemoveRows({}, rows, m_shownRows - 1);
+        m_shownRows = rows;
+        endRemoveRows();
+    }
+
+    m_records = std::move(records);
+    m_codeField = m_records.indexOf(u"kod");
+    m_fieldOfColumn.clear();
+    for (const Column &column : m_columns)
+        m_fieldOfColumn.push_back(m_records.indexOf(column.field));
+    arrange();
+
+    if (rows > m_shownRows) {
+        beginInsertRows({}, m_shownRows, rows - 1);
+        m_shownRows = rows;
+        endInsertRows();
+    }
+}
+
+void ListModel::setFonts(const QFont &cells, const QFont &header)
+{
+    m_cellFont = cells;
+    m_headerFont = header;
+    announceChange();
+}
+
+void ListModel::setLastzav(int kod)
+{
+    if (std::exchange(m_lastzav, kod) != kod)
+        announceChange();
+}
+
+void ListModel::setMarkedRow(int row)
+{
+    for (const int changed : {std::exchange(m_markedRow, row), row}) {
+        if (changed >= 0 && changed < m_shownRows)
+            emit headerDataChanged(Qt::Vertical, changed, changed);
+    }
+}
+
+void ListModel::cycleSort(int column)
+{
+    const bool isMarked = m_isSortMarked && column == m_sortColumn;
+    m_isSortMarked = m_columns[column].sorting != Column::Sorting::None;
+    if (m_isSortMarked) {
+        m_sortColumn = isMarked && m_isDescending ? -1 : column;
+        m_isDescending = isMarked && !m_isDescending;
+    }
+    arrange();
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void ListModel::sortAscending()
+{
+    m_isDescending = false;
+    arrange();
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void ListModel::arrange()
+{
+    m_order.resize(m_records.rows.size());
+    std::iota(m_order.begin(), m_order.end(), 0);
+    if (m_sortColumn >= 0 && !m_order.empty()) {
+        if (const int field = m_fieldOfColumn[m_sortColumn];
+            m_columns[m_sortColumn].sorting == Column::Sorting::ByValue)
+            std::ranges::stable_sort(
+                m_order, [&](int a, int b) { return m_records.rows[a][field] < m_records.rows[b][field]; });
+        if (m_isDescending)
+            std::ranges::reverse(m_order);
+    }
+    announceChange();
+}
+
+void ListModel::announceChange()
+{
+    if (m_shownRows > 0)
+        emit dataChanged(index(0, 0), index(m_shownRows - 1, columnCount() - 1));
+}
+
+bool ListModel::isBold(int row) const
+{
+    return m_lastzav != 0 && m_codeField >= 0
+           && m_records.rows[m_order[row]][m_codeField] == Value(m_lastzav);
+}
+
+int ListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_shownRows;
+}
+
+int ListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant ListModel::data(const QModelIndex &index, int role) const
+{
+    const Value &value = valueAt(index);
+    const bool *ticked = std::get_if<bool>(&value);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return ticked ? QVariant() : displayText(value);
+    case Qt::CheckStateRole:
+        return ticked ? QVariant(*ticked ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::TextAlignmentRole:
+        if (m_columns[index.column()].isCentred)
+            return int(Qt::AlignCenter);
+        return int(Qt::AlignVCenter | (isNumber(value) ? Qt::AlignRight : Qt::AlignLeft));
+    case Qt::FontRole:
+        if (isBold(index.row())) {
+            QFont bold = m_cellFont;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical)
+        return role == Qt::DisplayRole ? QString(section == m_markedRow ? "►" : "") : QVariant();
+    if (role == Qt::DisplayRole)
+        return m_columns[section].caption;
+    if (role != Qt::FontRole)
+        return {};
+    QFont font = m_headerFont;
+    font.setBold(m_isSortMarked && section == m_sortColumn);
+    font.setItalic(font.bold() && m_isDescending);
+    return font;
+}
+
+Qt::ItemFlags ListModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (!index.isValid())
+        return flags;
+    const Column &column = m_columns[index.column()];
+    if (column.input && (!m_isEditable || m_isEditable(m_order[index.row()], column.field)))
+        flags |= std::holds_alternative<bool>(valueAt(index)) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    return flags;
+}
+
+bool ListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    const Column &column = m_columns[index.column()];
+    const std::optional<Value> entered = role == Qt::CheckStateRole ? Value(value.toInt() == Qt::Checked)
+                                                                    : column.input->parse(value.toString());
+    if (entered && *entered != valueAt(index))
+        emit edited(m_order[index.row()], column.field, *entered);
+    return entered.has_value();
+}
+
+} // namespace quendo

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "lists/list_class.h"
+
+#include <QAbstractTableModel>
+#include <QFont>
+
+#include <functional>
+
+namespace quendo {
+
+/// The rows of a Grid, in the order that its header asks for. A "source row" is a position among the
+/// rows as they were given; the model's own rows are positions on the screen.
+class ListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    using CellTest = std::function<bool(int sourceRow, const QString &field)>;
+
+    ListModel(std::vector<Column> columns, QObject *parent);
+
+    const std::vector<Column> &columns() const { return m_columns; }
+    const Records &records() const { return m_records; }
+    /// The source rows from the top of the screen down.
+    const std::vector<int> &order() const { return m_order; }
+    const Value &valueAt(const QModelIndex &index) const;
+
+    /// Changes the rows in place, without a reset, so that the view keeps its widths, focus and scrolling.
+    void setRecords(Records records);
+    void setFonts(const QFont &cells, const QFont &header);
+    void setLastzav(int kod);
+    void setMarkedRow(int row);
+    void setEditableWhen(CellTest test) { m_isEditable = std::move(test); }
+
+    /// Ascending, descending, unsorted, and round again. A column that does not sort only clears the marks.
+    void cycleSort(int column);
+    void sortAscending();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    /// Changes nothing: the edit is only announced, and comes back with the next rows.
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+
+signals:
+    void edited(int sourceRow, const QString &field, const quendo::Value &value);
+
+private:
+    void arrange();
+    void announceChange();
+    bool isBold(int row) const;
+
+    std::vector<Column> m_columns;
+    Records m_records;
+    std::vector<int> m_fieldOfColumn;
+    int m_codeField = -1;
+    std::vector<int> m_order;
+    int m_shownRows = 0;
+
+    int m_sortColumn = -1;
+    bool m_isDescending = false;
+    bool m_isSortMarked = false;
+
+    QFont m_cellFont;
+    QFont m_headerFont;
+    int m_lastzav = 0;
+    int m_markedRow = -1;
+    CellTest m_isEditable;
+};
+
+} // namespace quendo

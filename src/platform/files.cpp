@@ -1,0 +1,147 @@
+#include "platform/files.h"
+
+#include "platform/failure.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QTextCodec>
+
+#include <filesystem>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace quendo {
+namespace {
+
+Failure fileFailure(const QString &verb, const QString &path, const QString &reason)
+{
+    return Failure(QString("Soubor %1 nelze %2.\n(%3)").arg(QDir::toNativeSeparators(path), verb, reason),
+                   fileFailureTitle);
+}
+
+std::filesystem::path nativePath(const QString &path)
+{
+    return QFileInfo(path).filesystemAbsoluteFilePath();
+}
+
+/// A rename outlives a power cut only once its folder is on the disk.
+void syncFolderOf([[maybe_unused]] const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const int folder = ::open(nativePath(path).parent_path().c_str(), O_RDONLY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+#endif
+}
+
+QTextCodec &windows1250()
+{
+    return *QTextCodec::codecForName("Windows-1250");
+}
+
+} // namespace
+
+std::optional<QString> locate(const QDir &folder, const QString &name)
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    const QFileInfo exact(QDir::cleanPath(folder.absoluteFilePath(name)));
+    if (exact.exists())
+        return exact.filePath();
+    if (exact.path() == exact.filePath())
+        return std::nullopt;
+
+    const auto parent = locate(folder, exact.path());
+    if (!parent)
+        return std::nullopt;
+    const QDir directory(*parent);
+    const QStringList entries =
+        directory.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &entry : entries) {
+        if (entry.compare(exact.fileName(), Qt::CaseInsensitive) == 0)
+            return directory.filePath(entry);
+    }
+    return std::nullopt;
+}
+
+QString outputPath(const QDir &folder, const QString &name)
+{
+    const QString safeName = safeFileName(name);
+    return locate(folder, safeName).value_or(folder.absoluteFilePath(safeName));
+}
+
+QString safeFileName(QString name)
+{
+    name.removeIf(
+        [](QChar character) { return character < u' ' || QStringView(uR"(\/:*?"<>|)").contains(character); });
+    return name;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw fileFailure("otevřít", path, file.errorString());
+    QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        throw fileFailure("přečíst", path, file.errorString());
+    return content;
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    // The flush is ours to check: a write that fails only inside commit() goes unnoticed there.
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()
+        || !file.commit())
+        throw fileFailure("uložit", path, file.errorString());
+}
+
+void replaceFile(const QString &source, const QString &target)
+{
+    std::error_code error;
+    std::filesystem::rename(nativePath(source), nativePath(target), error);
+    if (error)
+        throw fileFailure("uložit", target, QString::fromLocal8Bit(error.message().c_str()));
+    syncFolderOf(target);
+}
+
+void replaceFileRecyclingOld(const QString &source, const QString &target)
+{
+    // The old content gets a second name first, so that the target is never missing, even for a moment.
+    const QString retired = target + ".bak";
+    QFile::remove(retired);
+    std::error_code error;
+    std::filesystem::create_hard_link(nativePath(target), nativePath(retired), error);
+    if (error)
+        QFile::copy(target, retired);
+
+    replaceFile(source, target);
+    if (QFile::exists(retired) && !QFile::moveToTrash(retired))
+        QFile::remove(retired);
+}
+
+QString decodeText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? fromWindows1250(bytes) : text;
+}
+
+QString fromWindows1250(const QByteArray &bytes)
+{
+    return windows1250().toUnicode(bytes);
+}
+
+QByteArray toWindows1250(const QString &text)
+{
+    return windows1250().fromUnicode(text);
+}
+
+} // namespace quendo

@@ -1,0 +1,60 @@
+#include "platform/ui/application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QProxyStyle>
+#include <QTranslator>
+
+namespace quendo {
+namespace {
+
+/// The same look on every desktop, so that the shipped column widths fit everywhere.
+class Style : public QProxyStyle
+{
+public:
+    Style()
+        : QProxyStyle("Fusion")
+    {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        switch (hint) {
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+        case SH_ComboBox_Popup:
+        case SH_DialogButtonLayout: // "Ano" before "Ne"
+            return 0;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, data);
+        }
+    }
+};
+
+} // namespace
+
+void prepareApplication(QApplication &application)
+{
+    QApplication::setApplicationName("QUENDO");
+    QApplication::setStyle(new Style);
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QFont font;
+    font.setFamilies({"Arial", "Liberation Sans"});
+    font.setPointSize(9);
+    QApplication::setFont(font);
+
+    auto *czech = new QTranslator(&application);
+    if (czech->load("qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(czech);
+}
+
+bool hasDisplay()
+{
+#ifdef Q_OS_LINUX
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
+} // namespace quendo

@@ -1,0 +1,123 @@
+#include "platform/ui/form.h"
+
+#include "platform/ui/messages.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScopedValueRollback>
+
+namespace quendo {
+namespace {
+
+QBoxLayout *filled(QBoxLayout *box, std::initializer_list<LayoutPart> parts)
+{
+    for (const LayoutPart &part : parts) {
+        if (part.widget)
+            box->addWidget(part.widget, part.stretch);
+        else if (part.layout)
+            box->addLayout(part.layout, part.stretch);
+        else
+            box->addStretch(part.stretch);
+    }
+    return box;
+}
+
+} // namespace
+
+bool commitEdits(QWidget *widget)
+{
+    for (QWidget *focused = widget->window()->focusWidget(); focused && !focused->isWindow();
+         focused = focused->parentWidget()) {
+        if (auto *editor = dynamic_cast<Editor *>(focused))
+            return editor->commit();
+    }
+    return true;
+}
+
+Button::Button(const QString &caption, std::function<void()> action, const QString &name)
+    : QPushButton(caption)
+    , m_action(std::move(action))
+{
+    setObjectName(name);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, &Button::run);
+}
+
+void Button::run()
+{
+    if (commitEdits(this))
+        attempt(window(), m_action);
+}
+
+void Button::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        click();
+    else
+        QPushButton::keyPressEvent(event);
+}
+
+Form::Form(const QString &caption, QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(caption);
+    setWindowModality(Qt::WindowModal);
+}
+
+void Form::done(int result)
+{
+    if (m_isClosing)
+        return;
+    const QScopedValueRollback closingNow(m_isClosing, true);
+    if (!commitEdits(this))
+        return;
+    if (attempt(this, [this] { closing(); })
+        || confirm(this, "Změny se nepodařilo uložit. Zavřít okno bez uložení ?",
+                   "Opravdu si přejete zavřít okno ? "))
+        QDialog::done(result);
+}
+
+Button *Form::backButton(const QString &caption)
+{
+    return new Button(caption, [this] { reject(); });
+}
+
+QLabel *label(const QString &text, QWidget *buddy)
+{
+    auto *result = new QLabel(text);
+    result->setTextFormat(Qt::PlainText);
+    result->setBuddy(buddy);
+    return result;
+}
+
+QLabel *heading(const QString &text)
+{
+    QLabel *result = label(text);
+    QFont bold;
+    bold.setBold(true);
+    result->setFont(bold);
+    return result;
+}
+
+LayoutPart::LayoutPart(QWidget *widget, int stretch)
+    : widget(widget)
+    , stretch(stretch)
+{}
+
+LayoutPart::LayoutPart(QLayout *layout, int stretch)
+    : layout(layout)
+    , stretch(stretch)
+{}
+
+QBoxLayout *row(std::initializer_list<LayoutPart> parts)
+{
+    return filled(new QHBoxLayout, parts);
+}
+
+QBoxLayout *column(std::initializer_list<LayoutPart> parts)
+{
+    return filled(new QVBoxLayout, parts);
+}
+
+} // namespace quendo

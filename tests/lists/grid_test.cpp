@@ -1,0 +1,128 @@
+#include "lists/grid.h"
+#include "support/office_test.h"
+
+#include <QHeaderView>
+
+namespace quendo {
+namespace {
+
+using testing::ElementsAre;
+
+struct Racer
+{
+    QUENDO_FIELDS((int, kod), (QString, jmeno), (QString, tj), (int, startnr), (bool, zpr))
+};
+
+const ListClass grdRacers{"TESTGRD",
+                          {Column{"jmeno", "Jméno"}.sortable(), Column{"tj", "Oddíl"},
+                           Column{"startnr", "St.č."}.sortable().editable(Input::digits(3)),
+                           Column{"zpr", "Př."}.editable()}};
+
+class GridTest : public OfficeTest
+{
+protected:
+    GridTest()
+    {
+        grid->onEdited([this](int row, const QString &field, const Value &value) {
+            if (value == Value(13))
+                throw Refusal("Třináctka chybí");
+            setField(racers[row], field, value);
+            grid->zap(racers);
+        });
+        grid->zap(racers);
+        form.setLayout(column({grid, new Button("Hotovo", [this] { bibAtClick = racers[0].startnr; })}));
+        user.open(form);
+    }
+
+    QFont headerFont(int column) const
+    {
+        return grid->model()->headerData(column, Qt::Horizontal, Qt::FontRole).value<QFont>();
+    }
+
+    std::vector<Racer> racers{{1, "Cyril", "Aš", 10}, {2, "Adam", "Brno", 9}, {3, "Bořek", "Cheb", 10}};
+    Form form{"Seznam", nullptr};
+    Grid *grid = new Grid(grdRacers, office());
+    int bibAtClick = 0;
+};
+
+TEST_F(GridTest, HeaderSortsUpDownAndNotAtAllAndKeepsTheCurrentRow)
+{
+    user.clickCell(*grid, 2);
+
+    user.clickHeader(*grid, 2);
+    EXPECT_THAT(rowsOf(*grid, {0}), ElementsAre("Adam", "Cyril", "Bořek"));
+    EXPECT_TRUE(headerFont(2).bold() && !headerFont(2).italic());
+
+    user.clickHeader(*grid, 2);
+    EXPECT_THAT(rowsOf(*grid, {0}), ElementsAre("Bořek", "Cyril", "Adam")); // equal keys reverse too
+    EXPECT_TRUE(headerFont(2).bold() && headerFont(2).italic());
+    EXPECT_EQ(grid->currentRow(), 2);
+
+    user.clickHeader(*grid, 2);
+    EXPECT_THAT(rowsOf(*grid, {0}), ElementsAre("Cyril", "Adam", "Bořek"));
+    EXPECT_FALSE(headerFont(2).bold());
+
+    user.clickHeader(*grid, 0);
+    user.clickHeader(*grid, 1); // does not sort: the order stays, the mark goes
+    EXPECT_THAT(rowsOf(*grid, {0}), ElementsAre("Adam", "Bořek", "Cyril"));
+    EXPECT_FALSE(headerFont(0).bold());
+}
+
+TEST_F(GridTest, EditsReachTheRowShownWhateverTheSorting)
+{
+    user.clickHeader(*grid, 0);
+    user.clickCell(*grid, 0, 2);
+    user.type("4x2");
+    user.press(Qt::Key_Down);
+    user.type("13\n");
+    user.clickCell(*grid, 2, 3);
+
+    EXPECT_THAT(user.takeMessages(), ElementsAre("Třináctka chybí"));
+    EXPECT_THAT(rowsOf(*grid), ElementsAre("Adam|Brno|42|", "Bořek|Cheb|10|", "Cyril|Aš|10|x"));
+}
+
+TEST_F(GridTest, CellBeingEditedIsStoredBeforeAButtonActs)
+{
+    user.clickCell(*grid, 0, 2);
+    user.type("77");
+    child<Button>(form).run();
+    EXPECT_EQ(bibAtClick, 77);
+}
+
+TEST_F(GridTest, OnlyTheUserMovesAndTouches)
+{
+    int moves = 0;
+    int touches = 0;
+    QObject::connect(grid, &Grid::moved, [&] { ++moves; });
+    QObject::connect(grid, &Grid::touched, [&] { ++touches; });
+
+    grid->standOn(u"kod", 3);
+    racers.pop_back();
+    grid->zap(racers);
+    EXPECT_EQ(grid->currentValue(u"kod"), Value(2));
+    EXPECT_EQ(std::pair(moves, touches), std::pair(0, 0));
+
+    user.clickCell(*grid, 1);
+    EXPECT_EQ(std::pair(moves, touches), std::pair(0, 1));
+    user.press(Qt::Key_Up);
+    EXPECT_EQ(std::pair(moves, touches), std::pair(1, 2));
+
+    grid->vyp();
+    EXPECT_EQ(grid->currentRow(), std::nullopt);
+}
+
+TEST_F(GridTest, WidthsAreKeptAndAMissingOneFallsBackOrHides)
+{
+    grid->horizontalHeader()->resizeSection(1, 123);
+    grid->saveWidths();
+    EXPECT_EQ(settings().getpar("TESTGRD01"), " 60.00");
+    EXPECT_EQ(Grid(grdRacers, office()).columnWidth(1), 123);
+
+    settings().setpar("TESTGRD01", 0);
+    ListClass hiding = grdRacers;
+    hiding.defaultWidth = 0;
+    EXPECT_TRUE(Grid(hiding, office()).isColumnHidden(0));
+}
+
+} // namespace
+} // namespace quendo

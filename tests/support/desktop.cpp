@@ -1,0 +1,39 @@
+#include "support/desktop.h"
+
+#include "platform/files.h"
+#include "platform/ui/application.h"
+
+#include <cstdio>
+
+namespace quendo {
+
+Desktop::Desktop(int &argc, char **argv)
+{
+    const QDir home(m_home.path());
+    home.mkpath(".local/share");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
+    qputenv("LC_ALL", "C.UTF-8");
+    for (const char *name :
+         {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "DISPLAY", "WAYLAND_DISPLAY"})
+        qunsetenv(name);
+
+    const QStringList size = qEnvironmentVariable("QUENDO_SCREEN", "1366x768").split(u'x');
+    const QString screen = home.filePath("screen.json");
+    writeFile(screen, QString(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2,
+                                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                          .arg(size.first(), size.last())
+                          .toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen));
+
+    // The invisible screen remarks on every window-manager hint that it has no use for.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+        if (!text.startsWith(u"This plugin does not support"))
+            std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    });
+
+    m_application = std::make_unique<QApplication>(argc, argv);
+    prepareApplication(*m_application);
+}
+
+} // namespace quendo
