@@ -8,7 +8,8 @@ function(quendo_precompiled name)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
     target_precompile_headers(${name} PRIVATE
-        <algorithm> <chrono> <functional> <map> <optional> <ranges> <span> <variant> <vector> ${arg_HEADERS})
+        <algorithm> <chrono> <functional> <map> <optional> <span> <variant> <vector>
+        <QDate> <QDir> <QHash> <QObject> <QStringList> ${arg_HEADERS})
 endfunction()
 
 # quendo_layer(<folder> [USES <folder>...] [LIBRARIES <public>...] [PRIVATE_LIBRARIES <private>...])

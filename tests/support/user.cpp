@@ -24,7 +24,7 @@ QString plain(QString caption)
 QAction &actionOf(const QWidget &menu, const QString &caption)
 {
     for (QAction *action : menu.actions()) {
-        if (plain(action->text()) == caption)
+        if (plain(action->text()).section(u'\t', 0, 0) == caption)
             return *action;
     }
     throw std::runtime_error("no menu entry " + caption.toStdString());

@@ -35,6 +35,14 @@ bool commitEdits(QWidget *widget)
     return true;
 }
 
+bool prepareToClose(QWidget *window, const std::function<void()> &closing)
+{
+    return commitEdits(window)
+           && (attempt(window, closing)
+               || confirm(window, "Změny se nepodařilo uložit. Zavřít okno bez uložení ?",
+                          "Opravdu si přejete zavřít okno ? "));
+}
+
 Button::Button(const QString &caption, std::function<void()> action, const QString &name)
     : QPushButton(caption)
     , m_action(std::move(action))
@@ -70,11 +78,7 @@ void Form::done(int result)
     if (m_isClosing)
         return;
     const QScopedValueRollback closingNow(m_isClosing, true);
-    if (!commitEdits(this))
-        return;
-    if (attempt(this, [this] { closing(); })
-        || confirm(this, "Změny se nepodařilo uložit. Zavřít okno bez uložení ?",
-                   "Opravdu si přejete zavřít okno ? "))
+    if (prepareToClose(this, [this] { closing(); }))
         QDialog::done(result);
 }
 

@@ -25,6 +25,10 @@ protected:
 /// Stores the field or list cell being edited in that widget's window.
 bool commitEdits(QWidget *widget);
 
+/// Stores the field being edited and runs `closing`. If that fails, the user chooses between staying and
+/// leaving without it. True when the window may close.
+bool prepareToClose(QWidget *window, const std::function<void()> &closing);
+
 /// A button whose action runs after the field being edited is stored, and under `attempt()`.
 /// Enter presses it while it has the focus.
 class Button : public QPushButton
@@ -55,8 +59,7 @@ public:
     void done(int result) override;
 
 protected:
-    /// Runs on every way out, after the field being edited is stored. If it fails, the user chooses
-    /// between staying and leaving without it.
+    /// Runs on every way out, through `prepareToClose()`.
     virtual void closing() {}
 
     /// A button that closes the form, as Esc and the close box do.
