@@ -1,0 +1,105 @@
+#include "timing/status_lists.h"
+
+#include "library/texts.h"
+#include "library/times.h"
+#include "platform/database.h"
+
+#include <QTime>
+
+#include <algorithm>
+
+namespace quendo {
+namespace {
+
+using enum StatusList;
+
+constexpr auto runTimeMask = "m:ss.dd";
+constexpr auto clockMask = "hh:mm:ss.ddopt";
+
+constexpr std::array<std::pair<QLatin1String, StatusList>, 6> listOfStatus{{{status::WFS, CUWFS},
+                                                                            {status::OTC, CUOTC},
+                                                                            {status::QLF, CUQLF},
+                                                                            {status::DNS, CUDNS},
+                                                                            {status::DNF, CUDNF},
+                                                                            {status::DSQ, CUDSQ}}};
+
+QString timeText(Time time, const QString &mask)
+{
+    return Domin(time, mask, Fraction::Rounded, LeadingZero::Blanked);
+}
+
+StatusRow rowOf(const Zavodnik &entry)
+{
+    return {.kod = entry.kod,
+            .startnr = entry.startnr,
+            .bib = entry.bib,
+            .bib2 = entry.bib2,
+            .pos = entry.pos,
+            .jmeno = celejm(entry.jmeno, entry.prijmeni),
+            .nat = entry.nat,
+            .tj = entry.tj,
+            .racepoints = entry.racepoints,
+            .branka = entry.branka,
+            .timesofar = timeText(entry.timesofar, runTimeMask),
+            .time2k = timeText(entry.time2k, runTimeMask),
+            .totaltime = timeText(entry.totaltime, runTimeMask)};
+}
+
+StatusRows withRunRecords(Database &db, RunKey run, const StatusRows &rows)
+{
+    StatusRows joined;
+    for (StatusRow row : rows) {
+        const auto record = db.find<Kolozavodnika>(run.race, row.kod, run.kz);
+        if (!record)
+            continue;
+        row.start = timeText(record->timeim1, run.kz == 1 ? "m:ss.ddopt" : clockMask);
+        row.startTm = timeText(record->start, clockMask);
+        row.nstart = record->start;
+        row.timediff = record->timediff;
+        joined.push_back(std::move(row));
+    }
+    return joined;
+}
+
+void sortLists(StatusLists &lists, int kz)
+{
+    const auto startOrder = kz == 1 ? &StatusRow::bib : &StatusRow::bib2;
+    std::ranges::stable_sort(lists[CUWFS], {}, startOrder);
+    std::ranges::stable_sort(lists[CUOTC], {},
+                             [&](const StatusRow &row) { return std::tie(row.start, row.*startOrder); });
+    std::ranges::stable_sort(lists[CUQLF], std::greater(), startOrder);
+    std::ranges::stable_sort(lists[CUPOR], {}, &StatusRow::pos);
+    for (const StatusList list : {CUDNS, CUDNF, CUDSQ})
+        std::ranges::stable_sort(lists[list], {}, &StatusRow::bib);
+}
+
+} // namespace
+
+Time timeOfDay()
+{
+    return Time::fromUnits(QTime::currentTime().msecsSinceStartOfDay());
+}
+
+StatusLists updatujcursory(Database &db, RunKey run, Time now)
+{
+    StatusLists lists;
+    for (const Zavodnik &entry : db.rows<Zavodnik>(run.race)) {
+        for (const auto &[runStatus, list] : listOfStatus) {
+            if (entry.statusIn(run.kz) == runStatus)
+                lists[list].push_back(rowOf(entry));
+        }
+    }
+    lists[CUPOR] = lists[CUQLF];
+    lists[CUOTC] = withRunRecords(db, run, lists[CUOTC]);
+    advanceClock(lists[CUOTC], now);
+    sortLists(lists, run.kz);
+    return lists;
+}
+
+void advanceClock(StatusRows &onCourse, Time now)
+{
+    for (StatusRow &row : onCourse)
+        row.aktTm = timeText(now + row.timediff - row.nstart, clockMask);
+}
+
+} // namespace quendo
