@@ -1,0 +1,34 @@
+#pragma once
+
+#include "library/entry_tables.h"
+#include "timing/gate_report.h"
+
+#include <optional>
+
+namespace quendo {
+
+class Database;
+
+/// A run record as the office wants it. The status decides which of the other fields are written.
+struct Correction
+{
+    QString status; ///< empty leaves the record alone
+    Time start;
+    Time timeim1;
+    Time finish;
+    Time timefinish;
+    GateReport report;
+};
+
+/// The entry that wears this number in the race. Nobody wears 0.
+std::optional<Zavodnik> wearerOf(Database &db, RaceKey race, int startnr);
+
+/// Whether a timing device has written a time since the record was read, and the correction would
+/// write its own times across it.
+bool isOvertaken(Database &db, const Kolozavodnika &shown, const Correction &correction);
+
+/// Writes what the correction changes in the record as it was `shown`, and rolls the competitor up.
+/// A finish before the start is refused.
+void correctRun(Database &db, const Kolozavodnika &shown, const Correction &correction);
+
+} // namespace quendo
