@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+// Our files, as other people's programs read them.
+
+namespace quendo {
+
+/// What a Python script prints. It finds the arguments in `sys.argv`, and `sys` is imported.
+QString pythonOutput(const QString &script, const QStringList &arguments);
+
+/// The rows of a workbook as xlrd reads them, sheet after sheet, cells separated by "|". A cell shows its
+/// type: 'text' in apostrophes, 12.5, TRUE, 2027-01-16, and nothing for an empty one.
+QStringList spreadsheetRows(const QString &path);
+
+/// The file as LibreOffice saves it. `format` is what its --convert-to takes: "pdf", "txt:Text".
+QByteArray savedByLibreOffice(const QString &path, const QString &format);
+
+} // namespace quendo
