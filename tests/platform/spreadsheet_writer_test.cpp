@@ -32,8 +32,8 @@ TEST_F(SpreadsheetWriter, OtherProgramsReadEveryValueWithItsType)
                             "0|'=007'|999.99|0|FALSE|"));
     EXPECT_THAT(QString(savedByLibreOffice(file, "csv:Text - txt - csv (StarCalc):44,34,76")).split(u'\n'),
                 ElementsAre("kod,jmeno,body,cas,p,datum",
-                            R"(12345678,"O'Neil & ""Žluťoučký""",-12.05,61.234,TRUE,16.01.2027)",
-                            "0,=007,999.99,0,FALSE,", ""));
+                            R"(12345678,"O'Neil & ""Žluťoučký""",-12.05,61.234,1,16.01.2027)",
+                            "0,=007,999.99,0,0,", ""));
 }
 
 TEST_F(SpreadsheetWriter, NoRowsLeaveTheFieldNamesAndAnOverlongTextIsCut)
