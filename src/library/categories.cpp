@@ -16,6 +16,11 @@ std::vector<Kategorie> categoriesInStoredOrder(Database &db)
     return db.select<Kategorie>("ORDER BY rowid");
 }
 
+std::vector<Discipliny> disciplinesInStoredOrder(Database &db)
+{
+    return db.select<Discipliny>("ORDER BY rowid");
+}
+
 QString GetKatLyzare(std::span<const Kategorie> categories, int yearOfBirth, bool isMan)
 {
     const auto found = std::ranges::find_if(categories, [&](const Kategorie &category) {

@@ -1,8 +1,12 @@
 #include "platform/ui/application.h"
 
+#include "platform/failure.h"
+#include "platform/ui/messages.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QProxyStyle>
+#include <QTextStream>
 #include <QTranslator>
 
 namespace quendo {
@@ -55,6 +59,13 @@ bool hasDisplay()
 #else
     return true;
 #endif
+}
+
+void reportFatal(const Failure &failure)
+{
+    QTextStream(stderr) << failure.text() << Qt::endl;
+    if (qApp && QApplication::platformName() != u"offscreen")
+        complain(nullptr, failure.text(), failure.title());
 }
 
 } // namespace quendo

@@ -2,6 +2,7 @@
 
 #include "platform/ui/messages.h"
 
+#include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +32,8 @@ bool commitEdits(QWidget *widget)
          focused = focused->parentWidget()) {
         if (auto *editor = dynamic_cast<Editor *>(focused))
             return editor->commit();
+        if (auto *spinner = qobject_cast<QAbstractSpinBox *>(focused))
+            spinner->interpretText();
     }
     return true;
 }

@@ -1,0 +1,41 @@
+#include "frame/editor_parts.h"
+
+#include "library/texts.h"
+#include "platform/ui/form.h"
+#include "platform/ui/messages.h"
+
+#include <QGridLayout>
+
+namespace quendo {
+
+QString registeredCountText(int count)
+{
+    return "Prezentovaných závodníků : " + rightAligned(count, 3);
+}
+
+void addField(QGridLayout *grid, int row, int column, const QString &caption, QWidget *field, int span)
+{
+    grid->addWidget(label(caption, field), row, column);
+    grid->addWidget(field, row, column + 1, 1, span);
+}
+
+void setShown(QWidget *widget, bool shown)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    widget->setVisible(shown);
+}
+
+void deleteAfterAsking(QWidget *parent, const DeletionTexts &texts, const std::function<void()> &deletion)
+{
+    if (!confirm(parent, texts.question, texts.title))
+        return;
+    {
+        const WaitMessage wait(parent, "Probíhá zpracování příkazu ... ");
+        deletion();
+    }
+    inform(parent, texts.done);
+}
+
+} // namespace quendo

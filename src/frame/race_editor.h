@@ -1,0 +1,43 @@
+#pragma once
+
+#include "frame/hub.h"
+#include "platform/ui/fields.h"
+
+#include <QGroupBox>
+
+class QGridLayout;
+
+namespace quendo {
+
+/// `conZav`: chooses a race of the selected series and edits it in place.
+class RaceEditor : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit RaceEditor(Hub &hub);
+
+    void refresh();
+
+private:
+    QGridLayout *fieldGrid();
+    void storeField(const QString &field, const Value &value);
+    void listRaces();
+
+    void add();
+    void remove();
+    void openCategories();
+    void openParameters();
+
+    Hub &m_hub;
+    Zavody m_race;
+    FieldSet m_fields;
+    ChoiceField *m_raceList = new ChoiceField;
+    TextField *m_date;
+    ChoiceField *m_categories;
+    ChoiceField *m_disciplines;
+    QLabel *m_count = label({});
+    Button *m_add;
+};
+
+} // namespace quendo
