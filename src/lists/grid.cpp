@@ -39,6 +39,16 @@ public:
     }
 
 protected:
+    /// The cell that typing would go into stands out of its highlighted row.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->state.testFlag(QStyle::State_HasFocus) && index.flags().testFlag(Qt::ItemIsEditable)) {
+            option->state.setFlag(QStyle::State_Selected, false);
+            option->backgroundBrush = option->palette.base();
+        }
+    }
+
     bool eventFilter(QObject *editor, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event)))
