@@ -193,10 +193,13 @@ void User::type(const QString &text)
 
 void User::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
+    const QPointer window = QApplication::activeWindow();
     sendKey(key, key == Qt::Key_Space ? " " : "", modifiers);
     constexpr int accessKeyClickMs = 150; // a button goes down for a moment before it clicks
-    if (modifiers & Qt::AltModifier)
+    if (modifiers & Qt::AltModifier) {
         QTest::qWait(accessKeyClickMs);
+        settle(window);
+    }
 }
 
 void User::fill(QWidget &field, const QString &text)

@@ -1,0 +1,98 @@
+#include "library/texts.h"
+#include "platform/files.h"
+#include "preparation/list_reading.h"
+
+#include <QFileInfo>
+
+namespace quendo {
+namespace {
+
+constexpr auto formatVersion = 2_pts;
+/// From this code on, a row of a data file is not a skier.
+constexpr int endMarkCode = 9'999'999;
+
+enum DataColumn : int { Kod, Prijmeni, Jmeno, Rocst, Kat, Nat, Tj, Kr, Sj, Prohlaseni = 16, DataColumns };
+
+/// The descriptor only looks like XML: a value is whatever stands between the two tags.
+QString tagValue(const QString &descriptor, const QString &tag)
+{
+    const QString opening = u'<' + tag + u'>';
+    const qsizetype openedAt = descriptor.indexOf(opening);
+    if (openedAt < 0)
+        return {};
+    const qsizetype start = openedAt + opening.size();
+    const qsizetype end = descriptor.indexOf("</" + tag + u'>', start);
+    return end < 0 ? QString() : withoutTrailingBlanks(descriptor.sliced(start, end - start));
+}
+
+Listiny describedList(const QString &descriptor)
+{
+    const auto date = [&](const char *tag) { return parseDate(tagValue(descriptor, tag)).value_or(QDate()); };
+    Listiny list{.typ = tagValue(descriptor, "Type"),
+                 .cislo = leadingNumber(tagValue(descriptor, "Number")),
+                 .kat = tagValue(descriptor, "Cat"),
+                 .od = date("ValidFrom"),
+                 .do_ = date("ValidTo"),
+                 .uzaverka = date("Uzaverka"),
+                 .nazev = tagValue(descriptor, "Nazev")};
+    // The tags of the F, max and Z values are their fields' names in capitals.
+    for (const char *pattern : {"f%1", "max%1", "z%1m", "z%1w"}) {
+        for (const char *discipline : {"sj", "sl", "os", "so"}) {
+            const QString field = QString(pattern).arg(discipline);
+            setField(list, field, tagValue(descriptor, field.toUpper()));
+        }
+    }
+    return list;
+}
+
+void readDataFile(const ListFile &file, bool men, ListBuilder &builder)
+{
+    ListRows row(file, u',', Quoting::DoubleQuotes);
+    row.next();
+    row.readRemaining(builder.omissions(), [&] {
+        const auto code = codeIn(row.cell(Kod));
+        if (code >= endMarkCode)
+            return true;
+        const auto year = wholeIn(row.cell(Rocst), 0);
+        const auto standings = standingsIn(row, Sj);
+        if (row.size() < DataColumns || !code || !year || !standings)
+            return false;
+
+        Skier skier = listedSkier(*code, *standings);
+        skier.p = men;
+        skier.prijmeni = row.text(Prijmeni);
+        skier.jmeno = row.text(Jmeno);
+        skier.rocnik = *year;
+        skier.kat = row.text(Kat);
+        skier.tj = row.text(Tj);
+        skier.nat = row.text(Nat).isEmpty() ? skier.tj : row.text(Nat);
+        skier.kr = row.text(Kr);
+        skier.prohlaseni = !row.cell(Prohlaseni).startsWith(u'0');
+        builder.add(std::move(skier), row.cell(Kod));
+        return true;
+    });
+}
+
+} // namespace
+
+PackageDescriptor readPackageDescriptor(const ListFile &file)
+{
+    const QString descriptor = isText(file.bytes) ? decodeText(file.bytes) : QString();
+    if (Points::leading(tagValue(descriptor, "Verze")) != formatVersion) {
+        QString text = "Soubor neobsahuje listinu správné verze";
+        if (!descriptor.contains("</")) // not a descriptor of any version
+            text += "\n(" + QFileInfo(file.path).fileName() + u')';
+        throw Failure(text, fileFailureTitle);
+    }
+    return {describedList(descriptor), tagValue(descriptor, "Muzi"), tagValue(descriptor, "Zeny")};
+}
+
+PointsList readListPackage(const Listiny &list, const ListFile &men, const ListFile &women)
+{
+    ListBuilder builder(list);
+    readDataFile(men, true, builder);
+    readDataFile(women, false, builder);
+    return builder.take();
+}
+
+} // namespace quendo

@@ -1,0 +1,187 @@
+#include "preparation/ui/priprava1.h"
+
+#include "library/office.h"
+#include "library/texts.h"
+#include "lists/draw_lists.h"
+#include "lists/grid.h"
+#include "platform/ui/messages.h"
+#include "preparation/ui/group_choosers.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QRandomGenerator>
+
+namespace quendo {
+
+Priprava1::Priprava1(Office &office, RaceKey race, QWidget *parent)
+    : DrawForm(office, race, entriesToDraw(office.db(), race), grdLosovani, parent)
+    , m_group(new GroupChooser)
+    , m_overwritesGroup(storedCheckBox("Přepisovat", "check2", "LOSLSPREP"))
+    , m_groupOrder(new QButtonGroup(this))
+    , m_orderedLetter(new LetterBox)
+    , m_startOrder(startOrderNumbering(&Zavodnik::bib, "LOSPSPREP"))
+    , m_bibs{&Zavodnik::startnr,
+             new CountSpinner("curSC", 1),
+             storedCheckBox("Přepisovat", "check1", "LOSSCPREP"),
+             {"přepsat startovní číslo závodníka", "přepsat startovní číslo"},
+             {"vymazat startovní čísla u všech závodníků ", "vymazat startovní čísla"}}
+    , m_skipsMissing(storedCheckBox("Vynechávat chybějící čísla:", "check2", "LOSSCVYNECH"))
+    , m_missingBibs(new TextField)
+{
+    setWindowTitle("Příprava prvního kola - " + race.text()
+                   + ". Počet závodníků: " + rightAligned(std::ssize(entries()), countWidth)
+                   + " - Závodníci s body: " + rightAligned(countWithPoints(entries()), countWidth));
+    m_group->setChoice(firstGroupChoice(entries(), DrawForm::race().losujese));
+    list()->onEdited([this](int row, const QString &field, const Value &value) {
+        setField(entries()[row], field, displayText(value).toUpper()); // groups go by capital letters
+        showEntries();
+    });
+    layOut({groupPanel(), startOrderPanel(), bibPanel()});
+}
+
+QWidget *Priprava1::groupPanel()
+{
+    return panel("Vytvořit losovací skupiny :", "conLos", column({m_group}),
+                 {new Button(
+                      "Vytvořit", [this] { makeGroup(); }, "comVytvor"),
+                  new Button(
+                      "&Přidat ručně ", [this] { addSelectedToGroup(); }, "comPridat"),
+                  new Button(
+                      "Vše smazat", [this] { clearAllGroups(); }, "comSmazat"),
+                  m_overwritesGroup});
+}
+
+QWidget *Priprava1::startOrderPanel()
+{
+    m_groupOrder->setObjectName("og2");
+    QBoxLayout *controls = column({});
+    for (int id = int(GroupOrder::Drawn);
+         const char *caption : {"Rozlosovat", "Přiřadit dle bodů:", "Přiřadit dle CZ bodů",
+                                "Dle kritéria vzestupně", "Dle kritéria sestupně"})
+        controls->addWidget(addOption(*m_groupOrder, id++, caption));
+    m_groupOrder->button(int(GroupOrder::Drawn))->setChecked(true);
+    controls->addLayout(row({label("Skupinu :", m_orderedLetter), m_orderedLetter,
+                             label("Od pořadí startu:", m_startOrder.next), m_startOrder.next, stretch}));
+
+    return panel("Určit pořadí startu:", "conPS", controls,
+                 {new Button(
+                      "Provést", [this] { orderNextGroup(); }, "comProved"),
+                  new Button(
+                      "Přiřadit &ručně ", [this] { numberSelected(m_startOrder); }, "comPridat"),
+                  new Button(
+                      "Vymazat u LS", [this] { clearGroupsStartOrder(); }, "Command1"),
+                  new Button(
+                      "Rozestupy", [this] { makeGaps(); }, "Command2"),
+                  new Button(
+                      "Vše smazat", [this] { clearStartOrder(); }, "comSmazat"),
+                  m_startOrder.overwrite});
+}
+
+QWidget *Priprava1::bibPanel()
+{
+    m_missingBibs->setObjectName("misCisla");
+    options().bindText("LOSMISCISLA", m_missingBibs);
+    return panel(
+        "Zadat startovní číslo:", "conSC",
+        column({row({label("Aktuální startovní číslo:", m_bibs.next), m_bibs.next, stretch}), m_skipsMissing,
+                label("Chybějící čísla (oddělená čárkou)", m_missingBibs), m_missingBibs}),
+        {new Button(
+             "Přiřadit ", [this] { giveBibs(); }, "comPrirad"),
+         new Button(
+             "Přiřadit ručně &SČ", [this] { giveBibToSelected(); }, "comPridat"),
+         new Button(
+             "Vše smazat", [this] { clearNumbers(m_bibs); }, "comSmazat"),
+         m_bibs.overwrite});
+}
+
+void Priprava1::makeGroup()
+{
+    m_group->setChoice(formGroup(entries(), m_group->choice(), m_overwritesGroup->isChecked()));
+    showEntriesAscending();
+}
+
+void Priprava1::clearAllGroups()
+{
+    if (!m_overwritesGroup->isChecked()
+        && !ask({"vymazat losovací skupinu u všech závodníků ", "vymazat losovací skupinu"}))
+        return;
+    clearGroups(entries());
+    m_group->setChoice(firstGroupChoice(entries(), race().losujese));
+    showEntries();
+}
+
+void Priprava1::addSelectedToGroup()
+{
+    assignToSelected(&Zavodnik::losskupina, m_group->choice().letter, *m_overwritesGroup,
+                     {"přepsat losovací skupinu u závodníka", "přepsat losovací skupinu"});
+}
+
+void Priprava1::orderNextGroup()
+{
+    const StartOrderStep next =
+        orderGroup(entries(), {m_orderedLetter->letter(), m_startOrder.next->value()},
+                   GroupOrder(m_groupOrder->checkedId()), *QRandomGenerator::system());
+    m_orderedLetter->setLetter(next.letter);
+    m_startOrder.next->advanceTo(next.first);
+    showEntriesAscending();
+}
+
+void Priprava1::clearStartOrder()
+{
+    if (clearNumbers(m_startOrder))
+        m_orderedLetter->setLetter(StartOrderStep().letter);
+}
+
+void Priprava1::clearGroupsStartOrder()
+{
+    const QString letter = m_orderedLetter->letter();
+    if (!ask({"vymazat pořadí startu u losovací skupiny " + letter, m_startOrder.beforeClearing.gist}))
+        return;
+    clearStartOrderOfGroup(entries(), letter);
+    showEntries();
+}
+
+void Priprava1::makeGaps()
+{
+    if (!ask({"vytvořit rozestupy v pořadí startu tak, aby do mezer bylo možné přidat další závodníky",
+              "vytvořit rozestupy"}))
+        return;
+    spreadStartOrder(entries());
+    showEntries();
+}
+
+void Priprava1::giveBibs()
+{
+    const QString missing = m_skipsMissing->isChecked() ? m_missingBibs->text() : QString();
+    m_bibs.next->advanceTo(assignBibs(entries(), m_bibs.next->value(), missing));
+    showEntriesAscending();
+}
+
+void Priprava1::giveBibToSelected()
+{
+    requireWearable(m_bibs.next->value());
+    numberSelected(m_bibs);
+}
+
+WithoutBib Priprava1::askAboutUnnumbered()
+{
+    const bool leave =
+        countWithoutBib(entries()) > 0
+        && confirm(this,
+                   "Někteří závodníci nemají přiřazeno startovní číslo. Vymazat tyto závodníky ze závodu ?",
+                   "Opravdu si přejete ukončit prezentaci? ")
+        && (!mostHaveNoBib(entries())
+            || confirm(this,
+                       "Chystáte se vymazat více než polovinu závodníků ze závodu ? "
+                       "Je to opravdu to, co chcete provést ? ",
+                       "!!! Ještě jedno varování !!!"));
+    return leave ? WithoutBib::LeaveRace : WithoutBib::Stay;
+}
+
+void Priprava1::closing()
+{
+    const WithoutBib unnumbered = askAboutUnnumbered();
+    storeWith([&] { storeDraw(office().db(), entries(), unnumbered); });
+}
+
+} // namespace quendo

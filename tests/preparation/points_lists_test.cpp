@@ -1,0 +1,131 @@
+#include "platform/files.h"
+#include "preparation/ui/listiny_form.h"
+#include "support/full_disk.h"
+#include "support/office_test.h"
+
+namespace quendo {
+namespace {
+
+using testing::ElementsAre;
+
+const QString loaded = "Listina bodů úspěšně načtena";
+const QString cannotOpen = "Došlo k chybě při otevírání souboru s Listinou bodů";
+
+class PointsListsTest : public OfficeTest
+{
+protected:
+    PointsListsTest() { user.open(form); }
+
+    static QString example(const QString &name) { return sourcePath("examples/" + name); }
+
+    QString written(const QString &name, const QByteArray &content)
+    {
+        writeFile(path(name), content);
+        return path(name);
+    }
+
+    void importBy(const QString &button, const QString &file)
+    {
+        user.willPickFile(file);
+        user.click(form, button);
+    }
+
+    ListinyForm form{office(), nullptr};
+    Grid &lists = child<Grid>(form);
+};
+
+TEST_F(PointsListsTest, ListsAreImportedCorrectedAndDeleted)
+{
+    importBy("Načíst listinu bodů", example("listina.xml"));
+    importBy("Načíst formát Svaz", example("svaz.csv"));
+    importBy("Načíst formát FIS", example("AL622pts.csv"));
+    EXPECT_THAT(user.takeMessages(), ElementsAre(loaded, loaded, loaded));
+    EXPECT_THAT(rowsOf(lists), ElementsAre("Zimní listina 2027|01.12.2026|30.04.2027|5",
+                                           "SVAZ|01.12.2010|31.05.2011|6", "FIS|01.12.2010|31.05.2011|6"));
+    User::photograph(form, "listiny");
+
+    user.clickCell(lists, 1);
+    user.fill(child(form, "do"), "30.4.27");
+    user.fill(child(form, "zosw"), "1,5");
+    user.clickCell(lists, 2);
+    EXPECT_EQ(db().find<Listiny>(2)->do_, QDate(2027, 4, 30));
+    EXPECT_EQ(db().find<Listiny>(2)->zosw, 1.50_pts);
+    EXPECT_EQ(child<QLineEdit>(form, "zosw").text(), "0.00");
+
+    user.willAnswer("Ano");
+    user.click(form, "Smazat listinu bodů");
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre("Bude smazána listina bodů FIS. Pokračovat ?", "Listina bodů úspěšně smazána"));
+    EXPECT_EQ(db().count<Vlb>(), 11);
+    EXPECT_THAT(loggedEvents("ID, starah").mid(4),
+                ElementsAre("LB+START|" + example("AL622pts.csv").left(100), "LBADD|", "LBREM|         3"));
+
+    db().insert(Vlb{{{3}, {.kod = 1}}}); // left without its list by another program
+    importBy("Načíst formát Svaz", example("svaz.csv"));
+    EXPECT_EQ(db().find<Listiny>(3)->pocet, 6);
+}
+
+TEST_F(PointsListsTest, PackageOfAStoredNameIsAskedAbout)
+{
+    db().insert(Listiny{.listina = 7, .nazev = "Zimní listina 2027 - oprava"});
+    for (const char *answer : {"Ne", "Ano"}) {
+        user.willAnswer(answer);
+        importBy("Načíst listinu bodů", example("listina.xml"));
+    }
+    const QString question =
+        "Listina bodů : Zimní listina 2027 pravděpodobně v systému již existuje. Přesto nahrát  ?";
+    EXPECT_THAT(user.takeMessages(), ElementsAre(question, question, loaded));
+    EXPECT_EQ(db().count<Vlb>(8), 5);
+    EXPECT_THAT(loggedEvents("ID"), ElementsAre("LB+START", "LBADD"));
+}
+
+TEST_F(PointsListsTest, SkippedRowsAreReportedBeforeTheSuccess)
+{
+    importBy("Načíst formát Svaz", written("a.csv", "\n11;Malý;Jan;M;99\n11;Velký;Petr;M;99\nx;y;z;M;99\n"));
+    EXPECT_THAT(
+        user.takeMessages(),
+        ElementsAre("V listině existuje duplicitní kódové číslo - závodník :PetrVelký11 nebude načten.",
+                    "Počet řádků, které nelze přečíst a byly vynechány: 1\n"
+                    "První z nich: a.csv, řádek 4: x;y;z;M;99",
+                    loaded));
+}
+
+TEST_F(PointsListsTest, MissingOrForeignFileStoresNothing)
+{
+    const auto package = [&](const QString &men, const QString &women) {
+        return written("p.xml",
+                       ("<Verze>2</Verze><Muzi>" + men + "</Muzi><Zeny>" + women + "</Zeny>").toUtf8());
+    };
+    const QString men = written("m.txt", readFile(example("listina_muzi.txt")));
+    importBy("Načíst listinu bodů", package(men, "m.txt"));
+    importBy("Načíst listinu bodů", package("M.TXT", "../" + office().folder().dirName() + "/m.txt"));
+    importBy("Načíst formát FIS", written("AL100pts.csv", readFile(example("AL622pts.csv"))));
+    importBy("Načíst formát FIS", written("AL200com.csv", readFile(example("AL622com.csv"))));
+    importBy("Načíst formát FIS", example("svaz.csv"));
+
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre(cannotOpen + " - Muži", cannotOpen + " - Ženy", cannotOpen + " - Závodníci",
+                            cannotOpen + " - Body",
+                            "Soubor svaz.csv neobsahuje listinu bodů ve zvoleném formátu."));
+    EXPECT_EQ(user.lastMessage().title, "Souborová chyba");
+    EXPECT_THAT(
+        loggedEvents("ID, novah, severity").filter("ERR"),
+        ElementsAre("LB+ERR|Muži|5", "LB+ERR|Ženy|5", "LB+ERR|Závodníci|5", "LB+ERR|Body|5", "LB+ERR||5"));
+    EXPECT_EQ(db().count<Vlb>() + db().count<Listiny>(), 0);
+}
+
+TEST_F(PointsListsTest, ImportThatCannotBeStoredLeavesNothing)
+{
+    const ListFile file = openListFile(example("svaz.csv"));
+    {
+        const FullDisk full;
+        EXPECT_THROW(importNationalList(office(), file), DatabaseFailure);
+    }
+    db().insert(Listiny{.listina = 999});
+    EXPECT_THROW(importNationalList(office(), file), Refusal);
+    EXPECT_EQ(db().count<Vlb>(), 0);
+    EXPECT_FALSE(loggedEvents("ID").contains("LBADD"));
+}
+
+} // namespace
+} // namespace quendo
