@@ -17,6 +17,12 @@ std::vector<Zavodnik> byTime(std::vector<Zavodnik> entries, Time Zavodnik::*time
     return entries;
 }
 
+std::vector<Zavodnik> byBibDescending(std::vector<Zavodnik> entries)
+{
+    std::ranges::stable_sort(entries, std::greater(), &Zavodnik::startnr);
+    return entries;
+}
+
 std::vector<Zavodnik> finishers(std::vector<Zavodnik> entries, int kz)
 {
     return byTime(withStatus(std::move(entries), kz, status::QLF),

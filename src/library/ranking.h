@@ -10,6 +10,9 @@ std::vector<Zavodnik> withStatus(std::vector<Zavodnik> entries, int kz, QLatin1S
 /// Fastest first; of equal times the higher bib number comes first.
 std::vector<Zavodnik> byTime(std::vector<Zavodnik> entries, Time Zavodnik::*time);
 
+/// The highest bib number first, as those without a time are listed.
+std::vector<Zavodnik> byBibDescending(std::vector<Zavodnik> entries);
+
 /// Those who finished run `kz`, in their order: after run 1 by its time, after run 2 by the total.
 std::vector<Zavodnik> finishers(std::vector<Zavodnik> entries, int kz);
 

@@ -79,10 +79,9 @@ void writeFinishers(PageWriter &pages, const ListContext &list, const Results &r
 void writeSection(PageWriter &pages, const ListContext &list, const Results &results, const Section &section,
                   const std::vector<Zavodnik> &entries)
 {
-    auto rows = withStatus(entries, section.kz, section.status);
+    const auto rows = byBibDescending(withStatus(entries, section.kz, section.status));
     if (rows.empty())
         return;
-    std::ranges::stable_sort(rows, std::greater(), &Zavodnik::startnr);
     if (pages.isOnFirstSheet() || pages.freeLines() <= 4)
         pages.fillPage();
 

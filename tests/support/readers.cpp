@@ -44,4 +44,48 @@ QByteArray savedByLibreOffice(const QString &path, const QString &format)
     return readFile(scratch.filePath(QFileInfo(path).completeBaseName() + u'.' + format.section(u':', 0, 0)));
 }
 
+QStringList documentLines(const QString &path)
+{
+    constexpr auto script = R"py(
+from xml.etree import ElementTree
+def words(node):
+    if node.tag.endswith("}s"):
+        return " " * int(next(iter(node.attrib.values()), 1))
+    if node.tag.endswith("}line-break"):
+        return ": "
+    return (node.text or "") + "".join(words(child) + (child.tail or "") for child in node)
+for block in ElementTree.parse(sys.argv[1]).find("{*}body/{*}text"):
+    if block.tag.endswith("}p"):
+        print(words(block))
+    for row in block.findall(".//{*}table-row"):
+        print("|".join(words(cell) for cell in row.findall("{*}table-cell/{*}p")).rstrip("|"))
+)py";
+    const QTemporaryDir scratch;
+    writeFile(scratch.filePath("flat.xml"), savedByLibreOffice(path, "fodt"));
+    return pythonOutput(script, {scratch.filePath("flat.xml")}).split(u'\n');
+}
+
+QStringList xpath(const QString &path, const QString &expression)
+{
+    return outputOf("xmllint", {"--xpath", expression, path}).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QStringList mailLines(const QString &path)
+{
+    constexpr auto script = R"py(
+import email, email.policy, pathlib
+file = pathlib.Path(sys.argv[1])
+assert max(map(len, file.read_bytes().split(b"\r\n"))) <= 998
+message = email.message_from_bytes(file.read_bytes(), policy=email.policy.strict)
+for name, value in message.items():
+    if name not in ("MIME-Version", "Content-Type"):
+        print(f"{name}: {value}")
+print(f"text '{message.get_body().get_content()}'")
+for part in message.iter_attachments():
+    name = part.get_filename()
+    print(name, "intact" if part.get_payload(decode=True) == file.with_name(name).read_bytes() else "differs")
+)py";
+    return pythonOutput(script, {path}).split(u'\n', Qt::SkipEmptyParts);
+}
+
 } // namespace quendo

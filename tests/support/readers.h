@@ -17,4 +17,15 @@ QStringList spreadsheetRows(const QString &path);
 /// The file as LibreOffice saves it. `format` is what its --convert-to takes: "pdf", "txt:Text".
 QByteArray savedByLibreOffice(const QString &path, const QString &format);
 
+/// A document as LibreOffice reads it: a line for each paragraph and for each table row, cells separated
+/// by "|". Empty cells at the end of a row are left out, so an empty row is an empty line.
+QStringList documentLines(const QString &path);
+
+/// The result of an XPath expression, by xmllint: a line for each node.
+QStringList xpath(const QString &path, const QString &expression);
+
+/// A message as Python's `email` reads it: its headers but those of MIME, its text, and a line for each
+/// attachment that says whether it equals the file of that name beside the message.
+QStringList mailLines(const QString &path);
+
 } // namespace quendo
