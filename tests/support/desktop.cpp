@@ -13,6 +13,7 @@ Desktop::Desktop(int &argc, char **argv)
     home.mkpath(".local/share");
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
+    qputenv("CUPS_SERVER", QFile::encodeName(home.filePath("cups.sock"))); // never a real printer
     qputenv("LC_ALL", "C.UTF-8");
     for (const char *name :
          {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "DISPLAY", "WAYLAND_DISPLAY"})

@@ -1,0 +1,116 @@
+#include "platform/report/ui/printing.h"
+
+#include "platform/files.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace quendo {
+namespace {
+
+constexpr auto failureTitle = "Chyba tisku";
+
+void prepare(QPrinter &printer, const Report &report, const QString &title)
+{
+    const bool isLandscape = report.paper().width() > report.paper().height();
+    printer.setDocName(title.trimmed());
+    printer.setCreator("QUENDO");
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(isLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setFullPage(true); // the form has margins of its own
+}
+
+/// The pages, counted from 0, in the order and as often as the printer must be sent them.
+QList<int> chosenPages(const QPrinter &printer, int pageCount)
+{
+    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    const QPageRanges ranges =
+        printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+    QList<int> pages;
+    for (int page = 0; page < pageCount; ++page) {
+        if (ranges.isEmpty() || ranges.contains(page + 1))
+            pages.append(page);
+    }
+    QList<int> all;
+    for (int copy = 0; copy < copies; ++copy)
+        all += pages;
+    if (!printer.collateCopies())
+        std::ranges::sort(all);
+    if (printer.pageOrder() == QPrinter::LastPageFirst)
+        std::ranges::reverse(all);
+    return all;
+}
+
+void paintPages(QPrinter &printer, const Report &report)
+{
+    const QList<int> pages = chosenPages(printer, report.pageCount());
+    if (pages.isEmpty())
+        throw Failure("Zvolené stránky v sestavě nejsou.", failureTitle);
+
+    QPainter painter;
+    bool isGoing = painter.begin(&printer);
+    for (qsizetype sheet = 0; isGoing && sheet < pages.size(); ++sheet) {
+        isGoing = sheet == 0 || printer.newPage();
+        report.paintPage(painter, pages[sheet], printer.paperRect(QPrinter::DevicePixel));
+    }
+    if (!isGoing || !painter.end() || printer.printerState() == QPrinter::Error)
+        throw Failure("Sestavu se nepodařilo vytisknout.", failureTitle);
+}
+
+void print(QPrinter &printer, const Report &report)
+{
+    const QString target = printer.outputFileName();
+    if (target.isEmpty())
+        return paintPages(printer, report);
+
+    // QPrinter writes straight over the file and does not notice a full disk.
+    const QTemporaryDir drafts;
+    const QString draft = drafts.filePath("sestava.pdf");
+    printer.setOutputFileName(draft);
+    paintPages(printer, report);
+    const QByteArray pdf = readFile(draft);
+    if (!pdf.trimmed().endsWith("%%EOF"))
+        throw Failure("Sestavu se nepodařilo uložit.", failureTitle);
+    writeFile(target, pdf);
+}
+
+} // namespace
+
+bool printWithDialog(QWidget *parent, const Report &report, const QString &title)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    prepare(printer, report, title);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinMax(1, report.pageCount());
+    // Qt's own dialog refuses every list of pages ("1,3"). Its range "from - to" works.
+    for (auto *list : dialog.findChildren<QWidget *>(QRegularExpression("^pages(RadioButton|LineEdit)$")))
+        list->hide();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    print(printer, report);
+    return true;
+}
+
+void printOnDefaultPrinter(const Report &report, const QString &title)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.isValid())
+        throw Failure("V počítači není nastavena žádná tiskárna.", failureTitle);
+    prepare(printer, report, title);
+    print(printer, report);
+}
+
+void printToPdf(const Report &report, const QString &title, const QString &path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    prepare(printer, report, title);
+    print(printer, report);
+}
+
+} // namespace quendo
