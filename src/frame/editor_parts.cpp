@@ -13,6 +13,14 @@ QString registeredCountText(int count)
     return "Prezentovaných závodníků : " + rightAligned(count, 3);
 }
 
+QGridLayout *editorGrid()
+{
+    constexpr int lineSpacing = 5;
+    auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(lineSpacing);
+    return grid;
+}
+
 void addField(QGridLayout *grid, int row, int column, const QString &caption, QWidget *field, int span)
 {
     grid->addWidget(label(caption, field), row, column);

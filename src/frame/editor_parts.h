@@ -16,6 +16,9 @@ inline constexpr int choiceTextLength = 50;
 
 QString registeredCountText(int count);
 
+/// A grid of captions and fields, close enough for both editors to fit a small screen.
+QGridLayout *editorGrid();
+
 /// Puts a caption and its field side by side, the caption in `column`.
 void addField(QGridLayout *grid, int row, int column, const QString &caption, QWidget *field, int span = 1);
 

@@ -72,10 +72,11 @@ QGridLayout *RaceEditor::fieldGrid()
         {"Teplota cíl:", m_fields.text("finishtemp", temperature)},
     };
 
-    auto *grid = new QGridLayout;
+    QGridLayout *grid = editorGrid();
     addField(grid, 0, 0, "Závody v sérii", m_raceList, 2 * perLine - 1);
     for (int place = perLine; const auto &[caption, field] : fields) {
         field->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed); // three even columns
+        field->setMinimumWidth(fontMetrics().averageCharWidth() * 16);
         addField(grid, place / perLine, 2 * (place % perLine), caption, field);
         grid->setColumnStretch(2 * (place % perLine) + 1, 1);
         ++place;

@@ -46,7 +46,7 @@ QGridLayout *SeriesEditor::fieldGrid()
     constexpr Input name = Input::text(30);
     constexpr Input title = Input::text(80);
     constexpr Input nation = Input::text(3);
-    auto *grid = new QGridLayout;
+    QGridLayout *grid = editorGrid();
     const auto addWithNation = [&](int line, int column, const QString &caption, const QString &field,
                                    const QString &nationField) {
         addField(grid, line, column, caption, m_fields.text(field, name));
@@ -69,8 +69,10 @@ QGridLayout *SeriesEditor::fieldGrid()
     addField(grid, 7, 3, "Typ závodu:", m_fields.choice("typzavodu", {{"VEKA", "VEKA"}, {"FIS", "FIS"}}), 2);
     addField(grid, 8, 0, "Listina bodů:", m_mainLists, 2);
     addField(grid, 8, 3, "Vedlejší listina (česká)", m_secondaryLists, 2);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(4, 1);
+    for (const int names : {1, 4}) {
+        grid->setColumnMinimumWidth(names, fontMetrics().averageCharWidth() * 22);
+        grid->setColumnStretch(names, 1);
+    }
     return grid;
 }
 
