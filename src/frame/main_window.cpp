@@ -92,8 +92,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
             m_conSystem->storeOptions();
         });
     }));
-    if (event->isAccepted())
+    if (event->isAccepted()) {
+        m_conNavigace->closeSpectatorWindows();
         emit closed();
+    }
 }
 
 void MainWindow::armBackupTimer()

@@ -2,10 +2,29 @@
 
 #include "library/ui/backup_actions.h"
 #include "platform/ui/form.h"
+#include "timing/ui/disky_form.h"
+#include "timing/ui/koloprez.h"
+#include "timing/ui/kolotab.h"
+#include "timing/ui/paramtab.h"
 
 #include <QGridLayout>
 
 namespace quendo {
+namespace {
+
+template <class Window>
+void openOrSwitch(QPointer<SpectatorWindow> &handle, Office &office, RunKey run)
+{
+    if (handle && handle->isVisible()) {
+        handle->switchTo(run);
+        return;
+    }
+    delete std::exchange(handle, new Window(office, run));
+    handle->setAttribute(Qt::WA_DeleteOnClose);
+    handle->show();
+}
+
+} // namespace
 
 NavigationPanel::NavigationPanel(Hub &hub)
     : QGroupBox("Navigátor")
@@ -38,25 +57,50 @@ NavigationPanel::NavigationPanel(Hub &hub)
     }
 }
 
+NavigationPanel::~NavigationPanel()
+{
+    delete m_frmPrez;
+    delete m_frmTab;
+}
+
+void NavigationPanel::closeSpectatorWindows()
+{
+    for (SpectatorWindow *open : {m_frmPrez, m_frmTab}) {
+        if (open)
+            open->close();
+    }
+}
+
 void NavigationPanel::prepareRun(int)
 {
     betweenBackups(this, m_hub.office(), [] {});
     m_hub.Activate();
 }
 
-void NavigationPanel::timeRun(int)
+void NavigationPanel::timeRun(int kz)
 {
+    showToSpectators({race(), kz});
     betweenBackups(this, m_hub.office(), [] {});
 }
 
-void NavigationPanel::enterDisqualifications(int)
+void NavigationPanel::showToSpectators(RunKey run)
 {
-    betweenBackups(this, m_hub.office(), [] {});
+    if (m_chkPrez->isChecked())
+        openOrSwitch<Koloprez>(m_frmPrez, m_hub.office(), run);
+    if (m_chkTabule->isChecked())
+        openOrSwitch<Kolotab>(m_frmTab, m_hub.office(), run);
+}
+
+void NavigationPanel::enterDisqualifications(int kz)
+{
+    betweenBackups(this, m_hub.office(), [&] { DiskyForm(m_hub.office(), {race(), kz}, window()).exec(); });
 }
 
 void NavigationPanel::setUpScoreboard()
 {
-    betweenBackups(this, m_hub.office(), [] {});
+    std::optional<Paramtab> form;
+    betweenBackups(this, m_hub.office(), [&] { form.emplace(m_hub.office(), window()); });
+    form->exec();
 }
 
 } // namespace quendo

@@ -4,8 +4,11 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPointer>
 
 namespace quendo {
+
+class SpectatorWindow;
 
 /// `conNavigace`: opens the working forms of the selected race.
 class NavigationPanel : public QGroupBox
@@ -14,18 +17,24 @@ class NavigationPanel : public QGroupBox
 
 public:
     explicit NavigationPanel(Hub &hub);
+    ~NavigationPanel() override;
+
+    void closeSpectatorWindows();
 
 private:
     RaceKey race() const { return m_hub.selection().curZav.value(); }
 
     void prepareRun(int kz);
     void timeRun(int kz);
+    void showToSpectators(RunKey run);
     void enterDisqualifications(int kz);
     void setUpScoreboard();
 
     Hub &m_hub;
     QCheckBox *m_chkPrez = new QCheckBox("Prezentační okno");
     QCheckBox *m_chkTabule = new QCheckBox("Tabule");
+    QPointer<SpectatorWindow> m_frmPrez; ///< null while closed
+    QPointer<SpectatorWindow> m_frmTab;
 };
 
 } // namespace quendo
