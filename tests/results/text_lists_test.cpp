@@ -9,7 +9,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 constexpr auto cannotWrite = "Chyba při tvorbě výstupního souboru";
@@ -31,6 +30,12 @@ QStringList linesFrom(const WrittenList &list, const QString &text, int count)
     const QStringList lines = linesOf(list);
     const auto first = std::ranges::find_if(lines, [&](const QString &line) { return line.contains(text); });
     return lines.mid(first - lines.begin(), count);
+}
+
+/// For comparing with a raw string that begins and ends on lines of its own.
+QString asBlock(const QStringList &lines)
+{
+    return u'\n' + lines.join(u'\n') + u'\n';
 }
 
 /// The list from its first page header on, in runs of like lines: "H" a page header with the empty line
@@ -219,56 +224,65 @@ TEST_F(TextLists, RaceHeaderSetsTheJuryBesideTheCourse)
     db().insert(Setters{1, 1, 1, "0", "Tyčka Jan", "CZE"});
     db().insert(Setters{1, 1, 2, "B", "Rychlá Eva", "SVK"});
 
-    const QString rule = " " + QString(78, '-');
-    EXPECT_THAT(linesOf(TiskV2(office(), {race})).first(35),
-                ElementsAreArray<QString>(
-                    {"",
-                     "",
-                     "",
-                     QString(33, ' ') + "Zimní pohár",
-                     "",
-                     "",
-                     "",
-                     "",
-                     QString(33, ' ') + "Slalom Muži",
-                     "",
-                     QString(30, ' ') + "VÝSLEDKOVÁ LISTINA",
-                     "",
-                     " JURY                                         TECHNICKÉ ÚDAJE",
-                     "",
-                     " Technický delegát Přísný Jan          (CZE)  Název tratě   Slalomák",
-                     " Arbitr            Člen2 Petr                 Číslo homologace     12/03",
-                     " Arbitr asistent   Člen3 Petr                 Výška startu (m)     1202",
-                     "                                              Výška cíle (m)        998",
-                     " Ředitel závodu    Člen4 Petr                 Výškový rozdíl (m)    204",
-                     " Velitel tratě     Člen5 Petr                 Délka tratě (m)       650",
-                     " Rozhodčí startu   Člen6 Petr",
-                     " Rozhodčí cíle     Člen7 Petr",
-                     "",
-                     "                     1. KOLO                  2. KOLO",
-                     " Stavitel tratě      Tyčka Jan         (CZE)",
-                     "              -B-                             Rychlá Eva           (SVK)",
-                     "",
-                     " Branky (změny sm.)  58(56)                    9",
-                     " Čas startu          9:30                     12:30",
-                     " Počasí:   jasno                    Teplota                     Cíl:    -2",
-                     " Sníh:     tvrdý                    Teplota   Sníh:   -8",
-                     " Použitá přirážka: -999.00",
-                     "",
-                     rule,
-                     QString(71, ' ') + "F= 730"}));
+    EXPECT_EQ(asBlock(linesOf(TiskV2(office(), {race})).first(35)), R"(
+
+
+
+                                 Zimní pohár
+
+
+
+
+                                 Slalom Muži
+
+                              VÝSLEDKOVÁ LISTINA
+
+ JURY                                         TECHNICKÉ ÚDAJE
+
+ Technický delegát Přísný Jan          (CZE)  Název tratě   Slalomák
+ Arbitr            Člen2 Petr                 Číslo homologace     12/03
+ Arbitr asistent   Člen3 Petr                 Výška startu (m)     1202
+                                              Výška cíle (m)        998
+ Ředitel závodu    Člen4 Petr                 Výškový rozdíl (m)    204
+ Velitel tratě     Člen5 Petr                 Délka tratě (m)       650
+ Rozhodčí startu   Člen6 Petr
+ Rozhodčí cíle     Člen7 Petr
+
+                     1. KOLO                  2. KOLO
+ Stavitel tratě      Tyčka Jan         (CZE)
+              -B-                             Rychlá Eva           (SVK)
+
+ Branky (změny sm.)  58(56)                    9
+ Čas startu          9:30                     12:30
+ Počasí:   jasno                    Teplota                     Cíl:    -2
+ Sníh:     tvrdý                    Teplota   Sníh:   -8
+ Použitá přirážka: -999.00
+
+ ------------------------------------------------------------------------------
+                                                                       F= 730
+)");
 
     db().execute("DELETE FROM jury WHERE juryid > 1");
     db().execute("UPDATE kolozavodu SET length = 0");
     db().execute("UPDATE zavody SET pocetkol = 1");
     db().insert(Setters{1, 1, 1, "A", "Eva", "SVK"});
-    EXPECT_THAT(
-        linesFrom(TiskSL1(office(), {race}), "Výškový", 15),
-        ElementsAreArray<QString>(
-            {"                                              Výškový rozdíl (m)    204", "", "", "",
-             "                                  1. KOLO", " Stavitel tratě                   Tyčka Jan(CZE)",
-             " Předjezdci   -A-                 Eva  (SVK)", "", " Branky (změny sm.)               58(56)",
-             " Čas startu                       9:30", "", "", "", rule, ""}));
+    EXPECT_EQ(asBlock(linesFrom(TiskSL1(office(), {race}), "Výškový", 15)), R"(
+                                              Výškový rozdíl (m)    204
+
+
+
+                                  1. KOLO
+ Stavitel tratě                   Tyčka Jan(CZE)
+ Předjezdci   -A-                 Eva  (SVK)
+
+ Branky (změny sm.)               58(56)
+ Čas startu                       9:30
+
+
+
+ ------------------------------------------------------------------------------
+
+)");
 }
 
 TEST_F(TextLists, StartListsGoByStartOrder)
@@ -427,51 +441,50 @@ TEST_F(TextLists, PenaltyListShowsTheComputation)
         givenRun(bib, 2, status::QLF, Time::fromWhole(49 + bib));
     }
 
-    const QString rule = " " + QString(78, '-');
-    EXPECT_THAT(linesFrom(TiskPrir(office(), {race}).list, "Novák", 42),
-                ElementsAreArray<QString>(
-                    {"     1    1   Novák               Aš                 200.00    200.00      0.00",
-                     "     2    2   Novák               Aš",
-                     "     3    3   Novák               Aš                 210.00    210.00     14.60",
-                     "     4    4   Novák               Aš                 220.00    220.00     21.90",
-                     "     5    5   Novák               Aš                 230.00    230.00     29.20",
-                     "     6    6   Novák               Aš                 240.00    240.00     36.50",
-                     rule,
-                     "              Součet                                           1100.00   102.20",
-                     "",
-                     "",
-                     QString(27, ' ') + "PĚT NEJLEPŠÍCH NA STARTU",
-                     "",
-                     "  Poř   St.   Příjmení            Oddíl                Body",
-                     "         č.   a jméno             (stát)             listiny",
-                     rule,
-                     "  DNF1    7   Novák               Aš                 100.00",
-                     "     1    1   Novák               Aš                 200.00",
-                     "     3    3   Novák               Aš                 210.00",
-                     "     4    4   Novák               Aš                 220.00",
-                     "     5    5   Novák               Aš                 230.00",
-                     rule,
-                     "              Součet                                 960.00",
-                     "",
-                     "",
-                     "         (B) Body 5 nejlepších na startu             960.00",
-                     "         (A) Body 5 nejlepších z první desítky                 1100.00",
-                     "         (C) Body ze závodu týchž 5 jako v (A)                           102.20",
-                     "",
-                     "         Výpočet",
-                     "         (A) 1100.00 + (B) 960.00 - (C) 102.20 = 1957.80    : 10 =       195.78",
-                     "         Doplněk (adder)                                                   3.00",
-                     "         Hodnota Z                                                 -       1.50",
-                     " " + QString(98, '-'),
-                     "         Vypočtená přirážka           =                                  197.28",
-                     "",
-                     "         Minimální přirážka           =                                  250.00",
-                     "",
-                     "         Použitá přirážka             =                                  250.00",
-                     "",
-                     "",
-                     QString(49, ' ') + "Přísný Jan(CZE) # 871",
-                     QString(49, ' ') + "Technický delegát"}));
+    EXPECT_EQ(asBlock(linesFrom(TiskPrir(office(), {race}).list, "Novák", 42)), R"(
+     1    1   Novák               Aš                 200.00    200.00      0.00
+     2    2   Novák               Aš
+     3    3   Novák               Aš                 210.00    210.00     14.60
+     4    4   Novák               Aš                 220.00    220.00     21.90
+     5    5   Novák               Aš                 230.00    230.00     29.20
+     6    6   Novák               Aš                 240.00    240.00     36.50
+ ------------------------------------------------------------------------------
+              Součet                                           1100.00   102.20
+
+
+                           PĚT NEJLEPŠÍCH NA STARTU
+
+  Poř   St.   Příjmení            Oddíl                Body
+         č.   a jméno             (stát)             listiny
+ ------------------------------------------------------------------------------
+  DNF1    7   Novák               Aš                 100.00
+     1    1   Novák               Aš                 200.00
+     3    3   Novák               Aš                 210.00
+     4    4   Novák               Aš                 220.00
+     5    5   Novák               Aš                 230.00
+ ------------------------------------------------------------------------------
+              Součet                                 960.00
+
+
+         (B) Body 5 nejlepších na startu             960.00
+         (A) Body 5 nejlepších z první desítky                 1100.00
+         (C) Body ze závodu týchž 5 jako v (A)                           102.20
+
+         Výpočet
+         (A) 1100.00 + (B) 960.00 - (C) 102.20 = 1957.80    : 10 =       195.78
+         Doplněk (adder)                                                   3.00
+         Hodnota Z                                                 -       1.50
+ --------------------------------------------------------------------------------------------------
+         Vypočtená přirážka           =                                  197.28
+
+         Minimální přirážka           =                                  250.00
+
+         Použitá přirážka             =                                  250.00
+
+
+                                                 Přísný Jan(CZE) # 871
+                                                 Technický delegát
+)");
 
     db().execute("UPDATE zavody SET minprir = 0");
     db().execute("UPDATE kategorie SET zvprirazce = 0");
