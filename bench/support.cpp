@@ -59,12 +59,17 @@ double elapsedMs(const std::function<void()> &work)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+double median(int repeats, const std::function<double()> &measure)
+{
+    std::vector<double> figures(repeats);
+    std::ranges::generate(figures, measure);
+    std::ranges::sort(figures);
+    return figures[figures.size() / 2];
+}
+
 double medianMs(int repeats, const std::function<void()> &work)
 {
-    std::vector<double> times(repeats);
-    std::ranges::generate(times, [&] { return elapsedMs(work); });
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    return median(repeats, [&] { return elapsedMs(work); });
 }
 
 void judge(benchmark::State &state, const QString &what, double figure, double atMost, const QString &unit)

@@ -40,6 +40,7 @@ private:
 };
 
 double elapsedMs(const std::function<void()> &work);
+double median(int repeats, const std::function<double()> &measure);
 double medianMs(int repeats, const std::function<void()> &work);
 
 /// Prints the figure beside its target, and whether it is within it.
