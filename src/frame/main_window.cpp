@@ -7,6 +7,8 @@
 #include "frame/system_panel.h"
 #include "library/schema.h"
 #include "library/ui/backup_actions.h"
+#include "outputs/cup_standings.h"
+#include "outputs/ui/output_panel.h"
 #include "platform/ui/messages.h"
 
 #include <QApplication>
@@ -23,9 +25,8 @@ MainWindow::MainWindow(Office &office)
     , m_conZav(new RaceEditor(*this))
     , m_conNavigace(new NavigationPanel(*this))
     , m_conSystem(new SystemPanel(*this))
-    , m_conVystup(new QGroupBox("Výstupy"))
+    , m_conVystup(new OutputPanel(office, [this] { return m_conSystem->printOptions(); }))
 {
-    m_conVystup->setObjectName("conVystup");
     setWindowTitle("QUENDO - závod v alpských disciplínách - verze 3");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -35,6 +36,10 @@ MainWindow::MainWindow(Office &office)
         {column({m_conSZ, m_conZav}), 1},
         {column({m_conNavigace, {m_conVystup, 1}, m_conSystem}), 1},
     }));
+    auto *import = new Button(
+        "Import body", [this] { importPoints(); }, "Command5");
+    import->setParent(this);
+    import->hide();
     m_menuBar = new MenuBar(this);
     setMenuBar(m_menuBar);
 
@@ -60,7 +65,7 @@ void MainWindow::Activate()
     m_conSZ->refresh();
     m_conZav->refresh();
     m_conNavigace->setEnabled(m_selection.curZav.has_value());
-    m_conVystup->setEnabled(m_selection.curZav.has_value());
+    m_conVystup->setRace(m_selection.curZav);
     m_menuBar->refresh(m_selection);
 }
 
@@ -90,12 +95,19 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_office.db().transaction([this] {
             storeSelection(m_office, m_selection);
             m_conSystem->storeOptions();
+            m_conVystup->storeOptions();
         });
     }));
     if (event->isAccepted()) {
         m_conNavigace->closeSpectatorWindows();
         emit closed();
     }
+}
+
+void MainWindow::importPoints()
+{
+    if (m_selection.curZav)
+        importCupPoints(m_office.db(), *m_selection.curZav);
 }
 
 void MainWindow::armBackupTimer()

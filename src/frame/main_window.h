@@ -5,12 +5,11 @@
 #include <QMainWindow>
 #include <QTimer>
 
-class QGroupBox;
-
 namespace quendo {
 
 class MenuBar;
 class NavigationPanel;
+class OutputPanel;
 class RaceEditor;
 class SeriesEditor;
 class SystemPanel;
@@ -37,6 +36,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void importPoints();
     void armBackupTimer();
     void backUpPeriodically();
     void rebuildIndexes();
@@ -51,7 +51,7 @@ private:
     RaceEditor *m_conZav;
     NavigationPanel *m_conNavigace;
     SystemPanel *m_conSystem;
-    QGroupBox *m_conVystup;
+    OutputPanel *m_conVystup;
     MenuBar *m_menuBar;
 };
 

@@ -27,14 +27,13 @@ SystemPanel::SystemPanel(Hub &hub)
     : QGroupBox("Servis")
     , m_hub(hub)
     , m_options(hub.office())
-    , m_loadedPrintSettings(PrintSettings::stored(hub.office().settings()))
     , m_pocKop(spinner("PocKop", 1))
     , m_pocLines(spinner("pocLines", 40))
 {
     setObjectName("conSystem");
     m_options.bind("REPPRIMYTISK", m_primyTisk);
     m_options.bind("REPNUMCOP", m_pocKop, 1);
-    m_pocLines->setValue(m_loadedPrintSettings.RepLines);
+    m_pocLines->setValue(PrintSettings::stored(hub.office().settings()).RepLines);
     connect(m_pocLines, &QSpinBox::valueChanged, this,
             guarded(this, [this] { m_hub.office().settings().setpar("REPLINES", m_pocLines->value()); }));
 
@@ -52,13 +51,6 @@ SystemPanel::SystemPanel(Hub &hub)
                 "Ukončit program", [this] { window()->close(); }, "Command1"),
         }),
     }));
-}
-
-PrintSettings SystemPanel::printSettings() const
-{
-    PrintSettings settings = m_loadedPrintSettings;
-    settings.RepLines = m_pocLines->value();
-    return settings;
 }
 
 void SystemPanel::backUp()

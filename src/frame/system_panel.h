@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frame/hub.h"
-#include "library/list_lines.h"
 #include "library/ui/stored_options.h"
+#include "outputs/output_job.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,9 +18,7 @@ class SystemPanel : public QGroupBox
 public:
     explicit SystemPanel(Hub &hub);
 
-    bool printsDirectly() const { return m_primyTisk->isChecked(); }
-    int copies() const { return m_pocKop->value(); }
-    PrintSettings printSettings() const;
+    PrintOptions printOptions() const { return {m_primyTisk->isChecked(), m_pocKop->value()}; }
 
     void storeOptions() const { m_options.store(); }
 
@@ -31,7 +29,6 @@ private:
 
     Hub &m_hub;
     StoredOptions m_options;
-    PrintSettings m_loadedPrintSettings;
     QCheckBox *m_primyTisk = new QCheckBox("Přímý tisk sestav");
     QSpinBox *m_pocKop;
     QSpinBox *m_pocLines;
