@@ -1,17 +1,11 @@
 #include "platform/spreadsheet_writer.h"
 
-#include "platform/failure.h"
+#include "platform/compound_file.h"
 #include "platform/files.h"
 #include "platform/overloaded.h"
 
 #include <QDataStream>
 
-#include <gsf/gsf-outfile-msole.h>
-#include <gsf/gsf-outfile.h>
-#include <gsf/gsf-output-memory.h>
-#include <gsf/gsf-utils.h>
-
-#include <memory>
 #include <span>
 
 // A workbook is a stream of BIFF5 records, named "Book", inside a compound file.
@@ -182,21 +176,6 @@ QByteArray workbook(const Records &records)
         rest = rest.subspan(count);
     } while (!rest.empty());
     return globals(sheets, globals(sheets, 0).size()) + sheets.join();
-}
-
-QByteArray compoundFile(const char *streamName, const QByteArray &content)
-{
-    using Output = std::unique_ptr<GsfOutput, decltype(&g_object_unref)>;
-    gsf_init();
-    const Output memory(gsf_output_memory_new(), g_object_unref);
-    const Output file(GSF_OUTPUT(gsf_outfile_msole_new(memory.get())), g_object_unref);
-    const Output stream(gsf_outfile_new_child(GSF_OUTFILE(file.get()), streamName, false), g_object_unref);
-    const auto *bytes = reinterpret_cast<const guint8 *>(content.constData());
-    if (!gsf_output_write(stream.get(), content.size(), bytes) || !gsf_output_close(stream.get())
-        || !gsf_output_close(file.get()))
-        throw Failure("Tabulku se nepodařilo sestavit.", fileFailureTitle);
-    return {reinterpret_cast<const char *>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory.get()))),
-            qsizetype(gsf_output_size(memory.get()))};
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#include "preparation/ui/search_field.h"
+
+#include <QKeyEvent>
+
+namespace quendo {
+
+SearchField::SearchField(const QString &name, Button *search, Input input)
+    : TextField(input)
+    , m_search(search)
+{
+    setObjectName(name);
+}
+
+void SearchField::offer()
+{
+    setFocus();
+    selectAll();
+}
+
+void SearchField::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        m_search->run();
+    else
+        TextField::keyPressEvent(event);
+}
+
+} // namespace quendo
