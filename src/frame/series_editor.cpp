@@ -5,6 +5,7 @@
 #include "library/skier_tables.h"
 #include "library/texts.h"
 #include "library/ui/backup_actions.h"
+#include "preparation/ui/prezentace.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -135,7 +136,10 @@ void SeriesEditor::remove()
 
 void SeriesEditor::openRegistration()
 {
-    m_hub.withoutPeriodicBackups([this] { betweenBackups(this, m_hub.office(), [] {}); });
+    m_hub.withoutPeriodicBackups([this] {
+        betweenBackups(this, m_hub.office(),
+                       [this] { Prezentace(m_hub.office(), m_hub.selection(), window()).exec(); });
+    });
 }
 
 void SeriesEditor::openPointsLists()

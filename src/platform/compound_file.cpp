@@ -3,6 +3,8 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 
+#include <QScopeGuard>
+
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
@@ -45,6 +47,10 @@ QByteArray compoundFile(const char *streamName, const QByteArray &content)
 std::optional<QByteArray> compoundStream(const QByteArray &file, const char *streamName)
 {
     gsf_init();
+    // libgsf prints what it finds wrong, in words for programmers. The caller tells the user.
+    const GLogFunc printing = g_log_set_default_handler([](auto...) {}, nullptr);
+    const auto printAgain = qScopeGuard([printing] { g_log_set_default_handler(printing, nullptr); });
+
     const auto memory = owned(gsf_input_memory_new(bytesOf(file), file.size(), false));
     const auto container = owned(gsf_infile_msole_new(memory.get(), nullptr));
     const auto stream = owned(container ? gsf_infile_child_by_name(container.get(), streamName) : nullptr);

@@ -56,8 +56,7 @@ TEST_F(SpreadsheetReader, ReadsWhatLibreOfficeSaved)
         csv += QString("%1,Plain name %1,Příjmení %1\n").arg(row);
         expected.append(QString("%1:%1|Plain name %1|Příjmení %1").arg(row));
     }
-    const QByteArray byteOrderMark = "\xEF\xBB\xBF";
-    writeFile(folder.filePath("rows.csv"), byteOrderMark + csv.toUtf8());
+    writeFile(folder.filePath("rows.csv"), csv.toUtf8());
     writeFile(file, savedByLibreOffice(folder.filePath("rows.csv"), "xls"));
     EXPECT_EQ(read(), expected);
 }

@@ -38,9 +38,17 @@ QByteArray savedByLibreOffice(const QString &path, const QString &format)
 {
     // With a shared profile, a second LibreOffice would hand its work to the first and end at once.
     const QTemporaryDir scratch;
-    outputOf("soffice",
-             {"-env:UserInstallation=" + QUrl::fromLocalFile(scratch.filePath("profile")).toString(),
-              "--headless", "--convert-to", format, "--outdir", scratch.path(), path});
+    QStringList arguments{"-env:UserInstallation="
+                              + QUrl::fromLocalFile(scratch.filePath("profile")).toString(),
+                          "--headless",
+                          "--convert-to",
+                          format,
+                          "--outdir",
+                          scratch.path(),
+                          path};
+    if (path.endsWith(".csv"))
+        arguments.prepend("--infilter=CSV:44,34,76"); // commas, double quotes, UTF-8
+    outputOf("soffice", arguments);
     return readFile(scratch.filePath(QFileInfo(path).completeBaseName() + u'.' + format.section(u':', 0, 0)));
 }
 

@@ -64,7 +64,7 @@ Prezentace::Prezentace(Office &office, const Selection &selection, QWidget *pare
     m_races = new RacePanel(m_db, m_detail->lastControl());
     setLayout(column({
         searchPanel(race ? race->kategorie : QString()),
-        {row({{column({{foundPanel(), 2}, {registeredPanel(), 5}}), 1}, column({m_detail, {m_races, 1}})}),
+        {row({{column({{foundPanel(), 3}, {registeredPanel(), 5}}), 1}, column({m_detail, {m_races, 1}})}),
          1},
         row({new Button("&Zálohovat", [this] { backUpManually(this, m_office); }), stretch, backButton()}),
     }));

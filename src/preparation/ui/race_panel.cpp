@@ -29,6 +29,8 @@ RacePanel::RacePanel(Database &db, QWidget *predecessor)
     scrolling->setFocusPolicy(Qt::NoFocus);
     scrolling->setWidgetResizable(true);
     scrolling->setWidget(boxes);
+    for (QWidget *seeThrough : {boxes, scrolling->viewport()})
+        seeThrough->setAutoFillBackground(false);
     m_code->setFixedWidth(m_code->fontMetrics().horizontalAdvance(QString(codeDigits + 1, u'0')));
     setLayout(row({column({m_code, stretch}), {scrolling, 1}}));
 }
