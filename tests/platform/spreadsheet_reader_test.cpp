@@ -50,8 +50,8 @@ protected:
 
 TEST_F(SpreadsheetReader, ReadsWhatLibreOfficeSaved)
 {
-    QString csv = "=155000+1,=UPPER(A4),=1/0,beyond\n,,,beyond\n10500003,1.5,-2\nžluťoučký,  a  b ,\n";
-    QStringList expected{"1:155001|ŽLUŤOUČKÝ|#", "3:10500003|1.5|-2", "4:žluťoučký|a b|"};
+    QString csv = "=155000+1,,=1/0,beyond\n,,,beyond\n10500003,1.5,-2\nžluťoučký,  a  b ,\n";
+    QStringList expected{"1:155001||#", "3:10500003|1.5|-2", "4:žluťoučký|a b|"};
     for (int row = 5; row <= 2000; ++row) { // so many texts that they break across records
         csv += QString("%1,Plain name %1,Příjmení %1\n").arg(row);
         expected.append(QString("%1:%1|Plain name %1|Příjmení %1").arg(row));
@@ -65,6 +65,18 @@ TEST_F(SpreadsheetReader, ReadsExcel5InItsCodePage)
 {
     writeSpreadsheet(file, {{"kód", "jméno"}, {{155001, QString("Šťastná")}}});
     EXPECT_THAT(read(), ElementsAre("1:kód|jméno|", "2:155001|Šťastná|"));
+}
+
+TEST_F(SpreadsheetReader, ReadsTheTextThatExcelStoresAfterAFormula)
+{
+    const auto stream = QByteArray::fromHex("0908 0400 0006 0500" // the globals,
+                                            "8500 0400 14000000"  // with a sheet at byte 20
+                                            "0A00 0000"
+                                            "0908 0400 0006 1000"
+                                            "0600 0E00 0000 0100 0000 000000000000FFFF" // a formula in B1
+                                            "0702 0700 0200 01 0C01 5A00"
+                                            "0A00 0000");
+    EXPECT_EQ(tryReading(compoundFile("Workbook", stream)), QStringList{"1:|ČZ|"});
 }
 
 TEST_F(SpreadsheetReader, ACutOffFileIsReadWholeOrRefused)
