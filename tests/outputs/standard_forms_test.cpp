@@ -1,0 +1,234 @@
+#include "library/cup_tables.h"
+#include "library/times.h"
+#include "outputs/outputs.h"
+#include "platform/files.h"
+#include "platform/report/form_file.h"
+#include "platform/report/ui/printing.h"
+#include "results/xml_results.h"
+#include "sample/sample.h"
+#include "support/office_test.h"
+#include "support/print_queue.h"
+
+#include <QRegularExpression>
+
+namespace quendo {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+/// What the pattern captures in each line that it matches.
+QList<QStringList> captured(const QStringList &lines, const QString &pattern)
+{
+    const QRegularExpression expression(QString(pattern).replace("TIME", R"(((?:\d+:)?\d+\.\d\d))"));
+    QList<QStringList> rows;
+    for (const QString &line : lines) {
+        if (const auto match = expression.match(line.simplified()); match.hasMatch())
+            rows.append(match.capturedTexts().sliced(1));
+    }
+    return rows;
+}
+
+/// A text list leaves the place blank where it is that of the row above.
+QList<QStringList> withSharedPlaces(QList<QStringList> rows)
+{
+    for (qsizetype row = 1; row < rows.size(); ++row) {
+        if (rows[row][0].isEmpty())
+            rows[row][0] = rows[row - 1][0];
+    }
+    return rows;
+}
+
+class StandardForms : public OfficeTest
+{
+protected:
+    /// The last of five races, so that it has a partner for the combination.
+    static constexpr RaceKey printed{1, 5};
+
+    void givenSeries(int entries)
+    {
+        addSampleSeries(office(), {{entries}, {0}, {0}, {0}, {entries}});
+        for (const RaceKey each : {race, printed})
+            storePenalty(db(), each);
+        db().transaction([&] {
+            for (int number = 0; number < entries; ++number) {
+                const Skier skier = sampleSkier(number);
+                for (int spread = 7; const char *disc : {"DH", "SL", "GS", "SG", "KB"}) {
+                    const int points = 1 + (entries - number) * ++spread % 100;
+                    db().insert(Racers{skier.kod, skier.prijmeni, skier.jmeno, skier.nat, "Jasan", disc,
+                                       "WCSL", points, 20, points + 20, 50, "10", points + 60});
+                }
+                db().insert(Races{"SL", QDate(2027, 1, 2).addDays(number), "Horní Mísečky", "CZE"});
+            }
+        });
+    }
+
+    OutputJob job()
+    {
+        return {office(),
+                printed,
+                {.chSL = true,
+                 .chOS = true,
+                 .grouping = Grouping::Club,
+                 .nattj = nattj,
+                 .AFTER1 = 30,
+                 .AFTER2 = 30,
+                 .SL1OD = 5,
+                 .SL1DO = 5,
+                 .SL2OD = 5,
+                 .SL2DO = 5}};
+    }
+
+    ReportContent contentOf(const Output &output, OutputMode mode)
+    {
+        db().execute("UPDATE reporty SET status = ?", int(mode));
+        return output.report(job(), output.chosenTemplate(db()));
+    }
+
+    /// The PDF stays for a human to look at if QUENDO_PICTURES names a folder.
+    QList<QStringList> printedPages(const ReportContent &content, const QString &name)
+    {
+        const QDir folder(qEnvironmentVariable("QUENDO_PICTURES", office().folder().path()));
+        folder.mkpath(".");
+        const QString pdf = folder.filePath(name + '-' + content.form + ".pdf");
+        printToPdf(Report::load(office().folder(), content.form, content.data()), {}, pdf);
+        return pagesOf(pdf);
+    }
+
+    QStringList printedLines(const QString &id, OutputMode mode, const QString &name = "lines")
+    {
+        QStringList lines;
+        for (const QStringList &page : printedPages(contentOf(outputNamed(id), mode), name))
+            lines += page;
+        return lines;
+    }
+
+    int nattj = 3;
+};
+
+class EveryStandardForm : public StandardForms, public testing::WithParamInterface<int>
+{};
+
+TEST_P(EveryStandardForm, PrintsItsTitleItsPageNumbersAndEveryCompetitor)
+{
+    givenSeries(GetParam());
+    for (const Output &output : outputs()) {
+        for (const OutputMode mode : {StandardCz, StandardGb}) {
+            if (output.exportInstead || (output.id.isEmpty() && mode == StandardGb))
+                continue;
+            const ReportContent content = contentOf(output, mode);
+            SCOPED_TRACE(content.form.toStdString());
+            const auto pages = printedPages(content, QString::number(GetParam()));
+
+            QString text;
+            for (int number = 0; const QStringList &page : pages) {
+                EXPECT_THAT(page.join(u' ').toStdString(),
+                            HasSubstr(content.header.tit3.trimmed().toStdString()));
+                EXPECT_TRUE(QString(page.last())
+                                .remove(u' ')
+                                .contains(QString("%1/%2").arg(++number).arg(pages.size())));
+                text += page.join(u'\n');
+            }
+            for (const auto &[name, table] : content.tables) {
+                const int column = std::max(table.indexOf(u"celejm"), table.indexOf(u"lastname"));
+                for (const Record &row : column < 0 ? std::vector<Record>() : table.rows)
+                    EXPECT_TRUE(text.contains(displayText(row[column]))) << qPrintable(name);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, EveryStandardForm, testing::Values(0, 16, 90));
+
+TEST_F(StandardForms, EachIsWrittenAsOneFileThatReadsBackTheSame)
+{
+    const QStringList names = office().folder().entryList({"*.frx"});
+    EXPECT_EQ(names.size(), 18 * 2 + 7);
+    for (const QString &name : names) {
+        const ReportForm form = loadForm(office().folder(), name);
+        EXPECT_TRUE(readForm({name, writeForm(form)}) == form) << qPrintable(name);
+    }
+}
+
+TEST_F(StandardForms, ResultsShowThePlacesTimesAndPointsOfTheTextListAndTheXml)
+{
+    givenSeries(70);
+    for (const int kod : {150'020, 150'021}) { // two winners
+        givenRun(kod, 1, status::QLF, 39.999_sec, printed);
+        givenRun(kod, 2, status::QLF, 60.011_sec, printed);
+    }
+    const auto linesOf = [&](auto write) { return write(office(), job().listRequest()).text.split(u'\n'); };
+    const auto run1 = withSharedPlaces(captured(linesOf(TiskV1), R"(^(?:(\d+) )?(\d+) \D+ TIME$)"));
+    const auto totals =
+        withSharedPlaces(captured(linesOf(TiskV2), R"(^(?:(\d+) )?(\d+) 015\d{4}.* TIME TIME TIME (\S+)$)"));
+    ASSERT_GT(totals.size(), 50);
+
+    const QString competitor = R"(^(\d+) (\d+) 15\d{4} \D+ \d{4} \D+ )";
+    for (const OutputMode mode : {StandardCz, StandardGb}) {
+        for (const char *id : {"71A", "71B", "71C"})
+            EXPECT_EQ(captured(printedLines(id, mode), competitor + "TIME"), run1) << id;
+        for (const char *id : {"72A", "72B", "72C"})
+            EXPECT_EQ(captured(printedLines(id, mode), competitor + R"(TIME TIME TIME (?:\+\S+ )?(\S+))"),
+                      totals)
+                << id;
+    }
+
+    const QString xml = SaveXML(office(), printed, NationText::Nation);
+    for (int column = 1; const char *element : {"Bib", "Timerun1", "Timerun2", "Totaltime", "Racepoints"}) {
+        const QStringList values =
+            outputOf("xmllint", {"--xpath", QString("//AL_ranked//%1/text()").arg(element), xml})
+                .split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(values.size(), totals.size());
+        for (qsizetype row = 0; row < values.size(); ++row)
+            EXPECT_EQ(Dosec(values[row]), Dosec(totals[row][column])) << element << row;
+        ++column;
+    }
+
+    EXPECT_THAT(totals.first(2), ElementsAre(ElementsAre("1", "21", "39.99", "1:00.01", "1:40.00", "0.00"),
+                                             ElementsAre("1", "20", "39.99", "1:00.01", "1:40.00", "0.00")));
+    EXPECT_EQ(captured(printedLines("52A", StandardCz), competitor + "TIME"),
+              captured(linesOf(TiskSL2), R"(^(\d+) (\d+) \D+ TIME \.)"));
+}
+
+TEST_F(StandardForms, ThePenaltyShowsTheSumsOfItsTextList)
+{
+    givenSeries(30);
+    const QStringList list = TiskPrir(office(), job().listRequest()).list.text.split(u'\n');
+    const QStringList sums =
+        captured(list, R"(\(A\) (\S+) \+ \(B\) (\S+) - \(C\) (\S+) = \S+ : 10 = (\S+))").value(0);
+    const QString sheet = printedLines("73D", StandardCz).join(u'\n');
+    QStringList shown;
+    for (const char *step : {"A Body", "B Body", "C Body", R"(\(A \+ B)", "Použitá"})
+        shown += captured(sheet.split(u'\n'), QString(R"(^%1.* (\S+)$)").arg(step)).value(0);
+    EXPECT_EQ(shown, sums + QStringList{db().find<Zavody>(printed)->applpenalty.text()});
+}
+
+TEST_F(StandardForms, ColumnsFollowTheRaceAndTheOptions)
+{
+    givenSeries(16);
+    EXPECT_THAT(printedLines("72A", StandardCz),
+                Contains("Poř. St. č. Kód Jméno Roč. Stát Oddíl 1. kolo 2. kolo Celkem Ztráta Body Pohár"));
+    nattj = 2;
+    db().execute("UPDATE zavody SET pocetkol = 1, pohar = 0, prirazka = 0");
+    const QStringList plain = printedLines("72A", StandardGb, "plain");
+    EXPECT_THAT(plain, Contains("Rank Bib Code Name Year Club Total Diff."));
+    EXPECT_THAT(plain.filter(QRegularExpression("2ND RUN|PENALTY|Cup points")), testing::IsEmpty());
+}
+
+TEST_F(StandardForms, ThePerformanceAnalysisShowsTheSegmentsOfItsRun)
+{
+    givenSeries(16);
+    ReportContent content = contentOf(outputNamed("Command22"), StandardGb);
+    const auto heads = [&] {
+        return printedPages(content, "run").first().filter("Rank Bib").join(u' ').toStdString();
+    };
+    EXPECT_THAT(heads(), AllOf(HasSubstr("Run 1"), Not(HasSubstr("Run 2"))));
+    content.values["lnrun"] = 2;
+    EXPECT_THAT(heads(), AllOf(HasSubstr("Run 2"), Not(HasSubstr("Run 1"))));
+}
+
+} // namespace
+} // namespace quendo
