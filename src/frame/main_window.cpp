@@ -45,6 +45,7 @@ MainWindow::MainWindow(Office &office)
 
     m_zal.setObjectName("Zal");
     connect(&m_zal, &QTimer::timeout, this, &MainWindow::backUpPeriodically);
+    connect(m_conVystup, &OutputPanel::commandDone, this, guarded(this, [this] { Activate(); }));
     new QShortcut(QKeySequence("Ctrl+Shift+R"), this, guarded(this, [this] { rebuildIndexes(); }));
     Activate();
 }

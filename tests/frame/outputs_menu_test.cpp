@@ -2,6 +2,8 @@
 #include "library/cup_tables.h"
 #include "platform/ui/form.h"
 
+#include <QLineEdit>
+
 namespace quendo {
 namespace {
 
@@ -28,6 +30,7 @@ TEST_F(OutputsMenu, BarsRunTheirOutputsForTheSelectedRace)
         name = name.section(" - ", 0, 1);
     EXPECT_THAT(lists, ElementsAre("SEZTJ - 02", "SEZLB - 02", "SL1 - 02", "SEZLB - 02", "VYS1 - 02",
                                    "SL2 - 02", "VYS - 02", "PRIR - 02"));
+    EXPECT_EQ(inRace<QLineEdit>("calcpenalty").text(), "-999.00");
 
     user.click(window(), "Sada sestav (jeden den)");
     EXPECT_TRUE(buttonOf(exitAndStart(), "Sada sestav (jeden den)").isChecked());

@@ -118,6 +118,7 @@ Button *OutputPanel::command(const QString &caption, const QString &control,
             return;
         storeSelection(m_office, {m_race->sz, m_race});
         action(m_dispatch.job(*m_race, options()));
+        emit commandDone();
     };
     auto *made = new Button(caption, run, control);
     made->setParent(this);

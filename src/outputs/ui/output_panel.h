@@ -32,6 +32,10 @@ public:
     /// The button of that object name, shown or not.
     Button *button(const QString &control) const;
 
+signals:
+    /// A command has run, and may have stored the penalty of the race.
+    void commandDone();
+
 private:
     /// Stores the selection, and then does the action for the selected race.
     Button *command(const QString &caption, const QString &control,
