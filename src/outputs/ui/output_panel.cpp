@@ -2,7 +2,9 @@
 
 #include "library/series.h"
 #include "library/ui/backup_actions.h"
+#include "outputs/entry_exports.h"
 #include "outputs/result_tables.h"
+#include "outputs/ui/hand_over.h"
 #include "outputs/ui/reporty_form.h"
 #include "platform/ui/fields.h"
 
@@ -28,14 +30,6 @@ constexpr RunColumn runColumns[] = {
 };
 
 constexpr int handOverRow = 7;
-
-Button *unconnected(const QString &caption, const QString &control)
-{
-    auto *button = new Button(
-        caption, [] {}, control);
-    button->setEnabled(false);
-    return button;
-}
 
 /// Stacks the parts in a column of the grid.
 void stack(QGridLayout &grid, int row, int column, std::initializer_list<LayoutPart> parts)
@@ -186,22 +180,34 @@ void OutputPanel::addRun(QGridLayout &grid, int kz)
     TextField *first = numberField("SL" + digit + "OD", 2, "Číslo prvního závodu souhrnné listiny");
     TextField *last = numberField("SL" + digit + "DO", 2, "Číslo posledního závodu souhrnné listiny");
     TextField *after = numberField("AFTER" + digit, 3, "Počet závodníků v nadpisu průběžných výsledků");
+    const auto report = [this, kz] {
+        if (m_race) // not a `command`: it stores no selection
+            openRefereeReport(window(), m_office, *m_race, kz);
+    };
+    auto *referee = new Button(run.refereeCaption, report, run.refereeControl);
     stack(grid, 0, kz,
           {heading(run.heading), output(run.startList),
            row({{output(run.summary), 1}, first, label("-"), last}),
-           row({{output(run.interim), 1}, label("po ", after), after}), output(run.unofficial),
-           unconnected(run.refereeCaption, run.refereeControl), output(run.official)});
+           row({{output(run.interim), 1}, label("po ", after), after}), output(run.unofficial), referee,
+           output(run.official)});
 }
 
 void OutputPanel::addHandOver(QGridLayout &grid)
 {
+    const auto entries = [this](QString (*write)(const OutputJob &)) {
+        return [this, write](const OutputJob &job) { announceExport(window(), write(job)); };
+    };
+    const auto mail = [this](const ResultsRecipient &recipient) {
+        return [this, recipient](const OutputJob &job) { mailResults(window(), job, recipient); };
+    };
     stack(grid, handOverRow, 1,
-          {heading("Po závodě"), output(penaltyReport), unconnected("Export do XLS", "ExportXLS"),
-           unconnected("Export do CSV", "ExportCSV")});
+          {heading("Po závodě"), output(penaltyReport),
+           command("Export do XLS", "ExportXLS", entries(exportEntriesAsSpreadsheet)),
+           command("Export do CSV", "ExportCSV", entries(exportEntriesAsText))});
     stack(grid, handOverRow + 1, 2,
-          {unconnected("Export do XML", "Command5"),
-           unconnected("Odeslat výsledky zpracovateli", "Command11"),
-           unconnected("Odeslat výsledky do FIS", "Command10")});
+          {command("Export do XML", "Command5", [this](const OutputJob &job) { exportXml(window(), job); }),
+           command("Odeslat výsledky zpracovateli", "Command11", mail(resultsProcessor)),
+           command("Odeslat výsledky do FIS", "Command10", mail(federation))});
 }
 
 QLayout *OutputPanel::commonOptions()
