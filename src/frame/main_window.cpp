@@ -92,6 +92,10 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_conZav->closeParameters()) {
+        event->ignore();
+        return;
+    }
     event->setAccepted(prepareToClose(this, [this] {
         m_office.db().transaction([this] {
             storeSelection(m_office, m_selection);

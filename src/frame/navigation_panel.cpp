@@ -2,6 +2,8 @@
 
 #include "library/ui/backup_actions.h"
 #include "platform/ui/form.h"
+#include "preparation/ui/priprava1.h"
+#include "preparation/ui/priprava2.h"
 #include "timing/ui/disky_form.h"
 #include "timing/ui/koloprez.h"
 #include "timing/ui/kolotab.h"
@@ -71,9 +73,15 @@ void NavigationPanel::closeSpectatorWindows()
     }
 }
 
-void NavigationPanel::prepareRun(int)
+void NavigationPanel::prepareRun(int kz)
 {
-    betweenBackups(this, m_hub.office(), [] {});
+    const RaceKey race = m_hub.selection().curZav.value();
+    betweenBackups(this, m_hub.office(), [&] {
+        if (kz == 1)
+            Priprava1(m_hub.office(), race, this).exec();
+        else
+            Priprava2(m_hub.office(), race, this).exec();
+    });
     m_hub.Activate();
 }
 

@@ -5,6 +5,8 @@
 #include "library/entry_tables.h"
 #include "library/texts.h"
 #include "library/ui/backup_actions.h"
+#include "preparation/ui/kategorie_form.h"
+#include "preparation/ui/parametry.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -146,13 +148,25 @@ void RaceEditor::remove()
 
 void RaceEditor::openCategories()
 {
-    betweenBackups(this, m_hub.office(), [] {});
+    betweenBackups(this, m_hub.office(), [this] { KategorieForm(m_hub.office(), this).exec(); });
     m_hub.Activate();
 }
 
 void RaceEditor::openParameters()
 {
-    betweenBackups(this, m_hub.office(), [] {});
+    if (!m_frmParametry) {
+        betweenBackups(this, m_hub.office(),
+                       [this] { m_frmParametry = new Parametry(m_hub.office(), raceOf(m_race), this); });
+        m_frmParametry->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_frmParametry->show();
+    m_frmParametry->raise();
+    m_frmParametry->activateWindow();
+}
+
+bool RaceEditor::closeParameters()
+{
+    return !m_frmParametry || m_frmParametry->close();
 }
 
 } // namespace quendo

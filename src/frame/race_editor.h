@@ -4,6 +4,7 @@
 #include "platform/ui/fields.h"
 
 #include <QGroupBox>
+#include <QPointer>
 
 class QGridLayout;
 
@@ -18,6 +19,8 @@ public:
     explicit RaceEditor(Hub &hub);
 
     void refresh();
+    /// Closes the race parameters, which stores them. False if the user chose to stay in them.
+    bool closeParameters();
 
 private:
     QGridLayout *fieldGrid();
@@ -38,6 +41,7 @@ private:
     ChoiceField *m_disciplines;
     QLabel *m_count = label({});
     Button *m_add;
+    QPointer<Form> m_frmParametry;
 };
 
 } // namespace quendo

@@ -5,6 +5,8 @@
 #include "library/skier_tables.h"
 #include "library/texts.h"
 #include "library/ui/backup_actions.h"
+#include "preparation/ui/body.h"
+#include "preparation/ui/listiny_form.h"
 #include "preparation/ui/prezentace.h"
 
 #include <QGridLayout>
@@ -144,9 +146,13 @@ void SeriesEditor::openRegistration()
 
 void SeriesEditor::openPointsLists()
 {
+    ListinyForm(m_hub.office(), this).exec();
     m_hub.Activate();
 }
 
-void SeriesEditor::openCupPoints() {}
+void SeriesEditor::openCupPoints()
+{
+    Body(m_hub.office(), this).exec();
+}
 
 } // namespace quendo
