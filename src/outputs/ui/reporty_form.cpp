@@ -1,8 +1,9 @@
 #include "outputs/ui/reporty_form.h"
 
 #include "lists/grid.h"
+#include "outputs/field_captions.h"
 #include "outputs/report_templates.h"
-#include "platform/shell.h"
+#include "platform/report/ui/designer.h"
 #include "platform/ui/file_picker.h"
 #include "platform/ui/messages.h"
 
@@ -117,7 +118,7 @@ void ReportyForm::editUserForm(const QString &name)
     const auto path = locateForm(m_job.office.folder(), name);
     if (!path)
         return warn(this, "Soubor nenalezen");
-    openFile(*path);
+    Designer(this, m_job.office.folder(), *path, fieldCatalog(m_job, m_current.id)).exec();
 }
 
 } // namespace quendo
