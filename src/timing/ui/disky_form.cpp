@@ -8,6 +8,7 @@
 #include "timing/disqualifications.h"
 
 #include <QBoxLayout>
+#include <QHeaderView>
 
 namespace quendo {
 namespace {
@@ -22,8 +23,8 @@ DiskyForm::DiskyForm(Office &office, RunKey run, QWidget *parent)
     , m_run(run)
     , m_list(new Grid(grdDisky, office))
 {
-    constexpr int rowsInView = 16;
-    m_list->setMinimumHeight(rowsInView * m_list->fontMetrics().height());
+    constexpr int rowsInView = 20;
+    m_list->setMinimumHeight(rowsInView * m_list->verticalHeader()->defaultSectionSize());
     setLayout(column({m_list, row({new Button("Přidat diskvalifikaci", [this] { add(); }),
                                    new Button("Vymazat diskvalifikaci", [this] { remove(); }), stretch,
                                    new Button("Potvrdit diskvalifikace ", [this] { confirmAll(); }),

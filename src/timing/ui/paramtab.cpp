@@ -154,6 +154,8 @@ Paramtab::Paramtab(Office &office, QWidget *parent)
                            listSection("Pořadí v cíli:", "Por", m_board.ranking)}),
                       row({stretch, ok, backButton()})}));
     ok->setDefault(true);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
 } // namespace quendo
