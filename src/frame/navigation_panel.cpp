@@ -7,6 +7,7 @@
 #include "timing/ui/disky_form.h"
 #include "timing/ui/koloprez.h"
 #include "timing/ui/kolotab.h"
+#include "timing/ui/kolozavodu_form.h"
 #include "timing/ui/paramtab.h"
 
 #include <QGridLayout>
@@ -87,8 +88,11 @@ void NavigationPanel::prepareRun(int kz)
 
 void NavigationPanel::timeRun(int kz)
 {
-    showToSpectators({race(), kz});
-    betweenBackups(this, m_hub.office(), [] {});
+    const RunKey run{race(), kz};
+    showToSpectators(run);
+    betweenBackups(this, m_hub.office(), [&] {
+        KolozavoduForm(m_hub.office(), run, m_AktCursor, {m_frmPrez.get(), m_frmTab.get()}, window()).exec();
+    });
 }
 
 void NavigationPanel::showToSpectators(RunKey run)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/hub.h"
+#include "timing/status_lists.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -35,6 +36,7 @@ private:
     QCheckBox *m_chkTabule = new QCheckBox("Tabule");
     QPointer<SpectatorWindow> m_frmPrez; ///< null while closed
     QPointer<SpectatorWindow> m_frmTab;
+    std::optional<StatusList> m_AktCursor; ///< the list of the timing form that the user touched last
 };
 
 } // namespace quendo

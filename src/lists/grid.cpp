@@ -235,6 +235,8 @@ void Grid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 
 void Grid::keyPressEvent(QKeyEvent *event)
 {
+    if (isEnter(event) || event->key() == Qt::Key_Space)
+        emit touched();
     if (isEnter(event)) {
         if (commit())
             moveToNextEditableCell();

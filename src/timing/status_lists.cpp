@@ -75,6 +75,12 @@ void sortLists(StatusLists &lists, int kz)
 
 } // namespace
 
+QString runText(Office &office, RunKey run)
+{
+    constexpr int length = 50;
+    return "závod " + GetZavSlovy(office, run.race, length) + " - kolo " + QString::number(run.kz);
+}
+
 Time timeOfDay()
 {
     return Time::fromUnits(QTime::currentTime().msecsSinceStartOfDay());

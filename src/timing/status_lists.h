@@ -7,6 +7,7 @@
 namespace quendo {
 
 class Database;
+class Office;
 
 /// The seven lists of a run: waiting, on course, finished, ranking, and those who did not start,
 /// did not finish or were disqualified.
@@ -56,6 +57,9 @@ struct StatusRow
 
 using StatusRows = std::vector<StatusRow>;
 using StatusLists = PerStatusList<StatusRows>;
+
+/// The run as the captions of its windows name it.
+QString runText(Office &office, RunKey run);
 
 /// The computer's clock, in seconds since midnight.
 Time timeOfDay();

@@ -1,6 +1,7 @@
 #include "frame/main_window_test.h"
 #include "lists/grid.h"
 #include "timing/ui/disky_form.h"
+#include "timing/ui/kolozavodu_form.h"
 #include "timing/ui/paramtab.h"
 #include "timing/ui/spectator_window.h"
 
@@ -35,6 +36,8 @@ protected:
     /// Returns the runs that the presentation window and the scoreboard show then; "-" for a closed one.
     QString timeRun(int kz)
     {
+        user.willMeet<KolozavoduForm>(
+            [kz](KolozavoduForm &form) { EXPECT_EQ(form.windowTitle().back().digitValue(), kz); });
         user.click(window(), QString("%1. kolo - měření ").arg(kz));
         QString runs;
         for (const SpectatorWindow *display : {shown("Koloprez"), shown("Kolotab")})

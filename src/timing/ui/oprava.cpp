@@ -207,6 +207,7 @@ void Oprava::apply()
     }
     correctRun(m_office.db(), *m_shown, correction);
     showRecord();
+    emit corrected();
 }
 
 } // namespace quendo

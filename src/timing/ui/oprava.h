@@ -21,6 +21,10 @@ public:
     /// `kod` is the competitor shown first.
     Oprava(Office &office, RunKey run, int kod, TimeFormat format, QWidget *parent);
 
+signals:
+    /// A correction has been written.
+    void corrected();
+
 private:
     QLayout *competitorBoxes();
     QWidget *statusOptions();

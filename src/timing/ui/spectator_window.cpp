@@ -1,7 +1,6 @@
 #include "timing/ui/spectator_window.h"
 
 #include "library/office.h"
-#include "library/texts.h"
 
 namespace quendo {
 
@@ -13,12 +12,10 @@ SpectatorWindow::SpectatorWindow(Office &office)
 
 void SpectatorWindow::switchTo(RunKey run)
 {
-    constexpr int raceTextLength = 50;
     if (!m_run || m_run->kz != run.kz)
         createLists(run.kz);
     m_run = run;
-    setWindowTitle("Zobrazení - závod " + GetZavSlovy(m_office, run.race, raceTextLength) + " - kolo "
-                   + QString::number(run.kz));
+    setWindowTitle("Zobrazení - " + runText(m_office, run));
     updatujframy(m_lastzav);
 }
 

@@ -1,0 +1,136 @@
+#include "timing/line_processing.h"
+
+#include "platform/database.h"
+#include "timing/correction.h"
+#include "timing/raw_lines.h"
+#include "timing/timed_run.h"
+
+namespace quendo {
+namespace {
+
+using enum Impulse::Kind;
+
+/// A run time of nothing, or of less, would win the race.
+bool givesNoRunTime(const Impulse &impulse, const Kolozavodnika &record)
+{
+    return (impulse.kind == Finish && impulse.time <= record.start)
+           || (impulse.kind == NetTime && impulse.time == Time());
+}
+
+} // namespace
+
+LineProcessor::LineProcessor(TimedRun &run, const Device &device)
+    : m_run(run)
+    , m_device(device)
+{}
+
+bool LineProcessor::zpracujcas(const Radkymereni &line, const DeviceOptions &options, const Queues &queues,
+                               Time now)
+{
+    const Impulse impulse = m_device.read(line.line, options.channels);
+    if (!options.processAtOnce(impulse))
+        return !m_device.refreshesOnlyOnUse;
+    return apply(line.radek, impulse, queues, now)
+           || (impulse.kind != Unknown && !m_device.refreshesOnlyOnUse);
+}
+
+bool LineProcessor::assign(qint64 radek, Channels channels, const Queues &queues, Time now)
+{
+    const auto line = findLine(m_run.db(), radek);
+    if (!line)
+        return false;
+    const Impulse impulse = m_device.read(line->line, channels);
+    return apply(radek, impulse, queues, m_device.assignsAtOwnClock ? impulse.time : now);
+}
+
+void LineProcessor::processOfflineData()
+{
+    Database &db = m_run.db();
+    db.transaction([&] {
+        for (const Radkymereni &line : newLines(db, m_run.key())) {
+            const Impulse impulse = m_device.read(line.line, {});
+            if (impulse.kind == Start || impulse.kind == Crossing)
+                setLineState(db, line.radek, UsedLine);
+            else
+                apply(line.radek, impulse, {}, {});
+        }
+    });
+}
+
+bool LineProcessor::apply(qint64 radek, const Impulse &impulse, const Queues &queues, Time now)
+{
+    Database &db = m_run.db();
+    if (impulse.kind == Service) {
+        setLineState(db, radek, IgnoredLine);
+        return true;
+    }
+    const auto record = impulse.kind == Unknown ? std::nullopt : recordFor(impulse, queues);
+    if (!record || givesNoRunTime(impulse, *record))
+        return false;
+    if (impulse.kind == Crossing) {
+        setLineState(db, radek, UsedLine);
+        return true;
+    }
+    m_run.move(record->kod, [&](Kolozavodnika &edited) {
+        write(edited, radek, impulse, now);
+        setLineState(db, radek, UsedLine);
+    });
+    return true;
+}
+
+std::optional<Kolozavodnika> LineProcessor::recordFor(const Impulse &impulse, const Queues &queues) const
+{
+    const RunKey run = m_run.key();
+    std::optional<int> kod;
+    if (m_device.assignment == Device::Assignment::ByQueue)
+        kod = impulse.kind == Start ? queues.waiting : queues.onCourse;
+    else if (const auto wearer = wearerOf(m_run.db(), run.race, impulse.startnr))
+        kod = wearer->kod;
+    return kod ? m_run.db().find<Kolozavodnika>(run.race, *kod, run.kz) : std::nullopt;
+}
+
+void LineProcessor::write(Kolozavodnika &record, qint64 radek, const Impulse &impulse, Time now) const
+{
+    const auto endRun = [&](QLatin1String runStatus) {
+        record.status = runStatus;
+        record.radekcil = radek;
+    };
+    switch (impulse.kind) {
+    case Start:
+        record.status = status::OTC;
+        record.start = impulse.time;
+        record.timediff = impulse.time - now;
+        record.radekstart = radek;
+        break;
+    case FalseStart:
+        record.status = status::WFS;
+        record.start = record.timediff = Time();
+        record.radekstart = m_device.assignment == Device::Assignment::ByBib ? radek : 0;
+        break;
+    case Finish:
+        record.finish = impulse.time;
+        record.timefinish = (impulse.time - record.start).truncated(m_device.runTimePlaces);
+        endRun(status::QLF);
+        break;
+    case NetTime:
+        record.start = Time();
+        record.finish = record.timefinish = impulse.time;
+        endRun(status::QLF);
+        break;
+    case DidNotStart:
+        endRun(status::DNS);
+        break;
+    case DidNotFinish:
+        endRun(status::DNF);
+        break;
+    case Disqualified:
+        endRun(status::DSQ);
+        break;
+    case Unknown:
+    case Crossing:
+    case Service:
+        break;
+    }
+}
+
+} // namespace quendo

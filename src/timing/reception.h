@@ -1,0 +1,68 @@
+#pragma once
+
+#include "library/entry_tables.h"
+#include "platform/serial_port.h"
+#include "timing/devices.h"
+
+#include <QTimer>
+
+#include <functional>
+
+namespace quendo {
+
+class Office;
+
+/// Takes a device's lines from the serial port to the disk, and hands each one on once it is there.
+/// It never waits for the user and lets no failure out: what goes wrong becomes its `alarm()`.
+class Reception : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// May throw; the line stays stored.
+    using Process = std::function<void(const Radkymereni &line)>;
+
+    Reception(Office &office, RunKey run, const Device &device, Process process);
+
+    /// Throws a Failure that gives the reason.
+    void open(int port, int baudRate);
+    /// Half a line waits for the next opening.
+    void close();
+    bool portopen() const { return m_port.isOpen(); }
+
+    /// Reads the port now, and tries again to store what could not be stored.
+    void poll();
+
+    /// Throws if lines have arrived that are not on the disk, even after another try.
+    void checkAllStored();
+
+    /// What the operator must know; empty when all is well.
+    QString alarm() const;
+    /// The operator has seen to a line that could not be processed.
+    void acknowledge();
+
+signals:
+    /// Of `portopen()` or `alarm()`.
+    void changed();
+    /// A second after the last bytes arrived, and every second while a line cannot be stored.
+    void polling();
+
+private:
+    void storeLines();
+    void process(const Radkymereni &line);
+    void report(QString &trouble, const QString &text);
+
+    Office &m_office;
+    RunKey m_run;
+    const Device &m_device;
+    Process m_process;
+
+    QByteArray m_buffer; ///< received, and not yet stored
+    QString m_portTrouble;
+    QString m_storingTrouble;
+    QString m_processingTrouble;
+    QTimer m_pollTimer;
+    SerialPort m_port;
+};
+
+} // namespace quendo

@@ -1,0 +1,131 @@
+#include "timing/timed_run.h"
+
+#include "library/race_tables.h"
+#include "library/ranking.h"
+#include "library/roll_up.h"
+#include "library/times.h"
+#include "platform/database.h"
+#include "timing/raw_lines.h"
+
+namespace quendo {
+
+using namespace status;
+
+TimedRun::TimedRun(Database &db, RunKey key)
+    : m_db(db)
+    , m_key(key)
+    , m_typmereni(db.find<Souborzavodu>(key.race.sz).value_or(Souborzavodu()).typmereni.trimmed())
+    , m_fvalue(db.find<Zavody>(key.race).value_or(Zavody()).fvalue)
+{}
+
+Kolozavodnika TimedRun::recordOf(int kod) const
+{
+    if (auto record = m_db.find<Kolozavodnika>(m_key.race, kod, m_key.kz))
+        return *record;
+    throw Failure("Data pro závodníka neúplná", "DNS1");
+}
+
+void TimedRun::move(int kod, const std::function<void(Kolozavodnika &)> &edit)
+{
+    m_db.transaction([&] {
+        Kolozavodnika record = recordOf(kod);
+        m_db.change(record, edit);
+        UpdateStatusZavodnika(m_db, m_key.race, kod);
+        updateporadi();
+    });
+    m_lastzav = kod;
+}
+
+void TimedRun::setStatus(int kod, QLatin1String runStatus)
+{
+    move(kod, [&](Kolozavodnika &record) { record.status = runStatus; });
+}
+
+void TimedRun::start(int kod, Time timeOfDay)
+{
+    move(kod, [&](Kolozavodnika &record) {
+        record.status = OTC;
+        record.start = timeOfDay;
+    });
+}
+
+void TimedRun::passIntermediate(int kod, Time timeOfDay)
+{
+    move(kod, [&](Kolozavodnika &record) {
+        record.status = OTC;
+        record.im1 = timeOfDay;
+        record.timeim1 = timeOfDay - record.start;
+    });
+}
+
+void TimedRun::finish(const Kolozavodnika &asked, Time timeOfDay)
+{
+    move(asked.kod, [&](Kolozavodnika &record) {
+        if (timeOfDay < record.start) {
+            throw Refusal(QString("Cílový čas nemůže být dřívější než čas startu (%1).\n"
+                                  "Samotný čas kola lze zadat tlačítkem Oprava záznamu.")
+                              .arg(Domin(record.start, "hh:mm:ss.dd")));
+        }
+        if (record.radekcil != asked.radekcil)
+            setLineState(m_db, record.radekcil, NewLine);
+        record.status = QLF;
+        record.finish = timeOfDay;
+        record.timefinish = (timeOfDay - record.start).truncated(2);
+        record.radekcil = 0;
+    });
+}
+
+void TimedRun::disqualify(int kod, const GateReport &report)
+{
+    move(kod, [&](Kolozavodnika &record) {
+        record.status = DSQ;
+        report.writeInto(record);
+    });
+}
+
+void TimedRun::requalify(int kod)
+{
+    move(kod, [](Kolozavodnika &record) {
+        record.status = QLF;
+        record.branka = 0;
+    });
+}
+
+void TimedRun::takeStartBack(int kod)
+{
+    takeBack(kod, WFS, &Kolozavodnika::radekstart);
+}
+
+void TimedRun::takeFinishBack(int kod)
+{
+    takeBack(kod, OTC, &Kolozavodnika::radekcil);
+}
+
+void TimedRun::takeBack(int kod, QLatin1String runStatus, qint64 Kolozavodnika::*line)
+{
+    move(kod, [&](Kolozavodnika &record) {
+        record.status = runStatus;
+        if (record.*line > 0)
+            setLineState(m_db, std::exchange(record.*line, 0), NewLine);
+    });
+}
+
+void TimedRun::updateporadi()
+{
+    const auto time = m_key.kz == 1 ? &Zavodnik::timesofar : &Zavodnik::totaltime;
+    m_db.transaction([&] {
+        std::vector<Zavodnik> ranked = finishers(m_db.rows<Zavodnik>(m_key.race), m_key.kz);
+        for (int pos = 0; Zavodnik & entry : ranked) {
+            const Time best = ranked.front().*time;
+            const Points points = best > Time() ? racePoints(entry.*time, best, m_fvalue) : entry.racepoints;
+            if (++pos != entry.pos || points != entry.racepoints) {
+                m_db.change(entry, [&](Zavodnik &edited) {
+                    edited.pos = pos;
+                    edited.racepoints = points;
+                });
+            }
+        }
+    });
+}
+
+} // namespace quendo

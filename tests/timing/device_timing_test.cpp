@@ -1,0 +1,351 @@
+#include "support/full_disk.h"
+#include "support/timing_device.h"
+#include "timing/timing_form_fixture.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+
+namespace quendo {
+namespace {
+
+using namespace status;
+using testing::ElementsAre;
+
+constexpr int start = 0;
+constexpr int finish = 255;
+
+class DeviceTiming : public TimingFormTest
+{
+protected:
+    /// Opens the form and its port; a TAG Heuer starts on channel 1 and finishes on channel 2.
+    void listen(const QString &type, bool atOnce = true, int kz = 1, KolozavoduForm::Displays displays = {})
+    {
+        m_prefix = type.toUpper();
+        for (const char *box : {"ZPRAC", "ZPRST", "ZPRCI"})
+            settings().setpar(m_prefix + box, atOnce ? 1 : 0);
+        settings().setpar(m_prefix + "CIL", 2);
+        open(kz, type, std::move(displays));
+        user.click(form(), "Otevřít port");
+    }
+
+    Grid &lines() { return child<Grid>(form(), m_prefix + "GRD"); }
+    QString shownLines() { return rowsOf(lines(), {0}).join(u' '); }
+    void show(const QString &filter) { user.choose(child<QComboBox>(form(), "ZOBR"), filter); }
+
+    /// The state of every stored line, in their order: "110".
+    QString states()
+    {
+        QString digits;
+        for (const Radkymereni &line : db().rows<Radkymereni>())
+            digits += QString::number(line.zpracovano);
+        return digits;
+    }
+
+    bool isAlarmed() { return child(form(), "alarm").isVisible(); }
+    QColor lamp() { return child(form(), "lamp").palette().color(QPalette::Window); }
+
+    TimingDevice device{office().folder()};
+
+private:
+    QString m_prefix;
+};
+
+/// The same run from each device: 11 takes 50.00, 12 takes 55.00, 13 is still on the course.
+struct Stream
+{
+    QString type;
+    QByteArrayList lines;
+    QString states;
+};
+
+std::vector<Stream> streams()
+{
+    return {
+        {"RaceTime",
+         {raceTimeLine(start, 36000.001_sec), raceTimeLine(start, 36030_sec),
+          raceTimeLine(finish, 36050.01_sec), raceTimeLine(7, 36051_sec), raceTimeLine(start, 36060_sec),
+          raceTimeLine(finish, 36085_sec)},
+         "111011"},
+        {"REI2",
+         {rei2Line(11, start, '0', 36000_sec), rei2Line(12, start, '0', 36030_sec),
+          rei2Line(13, start, '0', 36060_sec), rei2Line(12, finish, '1', 55_sec),
+          rei2Line(11, finish, '0', 36050_sec), rei2Line(11, finish, '1', 50_sec), rei2Line(13, finish, '2')},
+         "1111110"},
+        {"TagHeuer",
+         {heuerLine("T ", 12, 1, 3000_sec), heuerLine("T ", 14, 1, 3010_sec), heuerLine("T-", 14, 1),
+          heuerLine("T ", 13, 1, 3030_sec), heuerLine("T ", 12, 2, 3055_sec), heuerLine("R ", 12, 0, 55_sec),
+          heuerLine("S ", 0, 0), heuerLine("RR", 11, 0, 50_sec), heuerLine("TC", 13, 2, 3056_sec)},
+         "111111210"},
+        {"HeuerDay",
+         {heuerLine("T ", 0, 1, 35990_sec), heuerLine("T-", 0, 1), heuerLine("T ", 0, 1, 36000_sec),
+          heuerLine("T ", 99, 1, 36030_sec), heuerLine("T ", 0, 2, 36050.009_sec),
+          heuerLine("T ", 0, 1, 36060_sec), heuerLine("TA", 13, 2), heuerLine("T ", 0, 2, 36085_sec)},
+         "11111121"},
+    };
+}
+
+/// Bytes at a time; 0 is a line at a time.
+class EachDevice : public DeviceTiming, public testing::WithParamInterface<std::tuple<int, int>>
+{};
+
+TEST_P(EachDevice, TimesARunHoweverItsBytesArrive)
+{
+    const Stream stream = streams().at(std::get<0>(GetParam()));
+    const int piece = std::get<1>(GetParam());
+    listen(stream.type);
+    for (const QByteArray &bytes : piece == 0 ? stream.lines : QByteArrayList{stream.lines.join()})
+        device.send(bytes, piece == 0 ? bytes.size() : piece);
+
+    EXPECT_EQ(rowsOf(list("POR"), {0, 1, 5, 6}), Rows({"1|11|0:50.00|0.00", "2|12|0:55.00|73.00"}));
+    EXPECT_EQ(Rows({bibsIn("OTC"), bibsIn("WFS")}), Rows({"13", "14"}));
+    EXPECT_LT(Time::leading(rowsOf(list("OTC"), {6}).first()), 30_sec) << "the clock runs from his start";
+    EXPECT_EQ(rowsOf(list("OTC"), {6}).first().count(u':'), 0);
+    EXPECT_EQ(states(), stream.states);
+    EXPECT_EQ(lines().rowCount(), stream.states.count(u'0'));
+
+    const QByteArray first = stream.lines.first();
+    EXPECT_EQ(db().rows<Radkymereni>().front().line,
+              stream.type.contains("Heuer") ? first.chopped(1) : first);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachDevice, testing::Combine(testing::Range(0, 4), testing::Values(0, 1, 2048)),
+                         [](const auto &info) {
+                             return streams().at(std::get<0>(info.param)).type.toStdString() + "_"
+                                    + std::to_string(std::get<1>(info.param));
+                         });
+
+TEST_F(DeviceTiming, StatusLinesReachTheirBibInThisRaceAndRunOnly)
+{
+    givenRace({.zavod = 2});
+    givenEntry({.zavod = 2, .kod = 1, .startnr = 11});
+    for (int bib = 11; bib <= 14; ++bib)
+        givenRun(codeOf(bib), 1, QLF, 50_sec);
+    listen("REI2", true, 2);
+    device.send(rei2Line(11, finish, 'A') + rei2Line(12, finish, 'Q') + rei2Line(13, start, 'P')
+                + rei2Line(14, finish, '1', 64.62_sec));
+    EXPECT_EQ(Rows({bibsIn("DNF"), bibsIn("DSQ"), bibsIn("DNS")}), Rows({"11", "12", "13"}));
+    EXPECT_EQ(entry(codeOf(14)).totaltime, 114.62_sec);
+    EXPECT_EQ(recordOf(14).radekcil, 4);
+    EXPECT_EQ(entry(1, {1, 2}).status, "");
+}
+
+TEST_F(DeviceTiming, ALineThatWouldMisleadStaysNew)
+{
+    givenEntry({.kod = 5, .bib = 9}); // he has no bib
+    listen("TagHeuer");
+    device.send(heuerLine("R ", 0, 0, 40_sec) + heuerLine("R ", 77, 0, 40_sec) + heuerLine("R ", 11, 0)
+                + "R   1    11          ??.???000\r");
+    listen("RaceTime");
+    device.send(raceTimeLine(finish, 36000_sec) + raceTimeLine(start, 36010_sec)
+                + raceTimeLine(finish, 36009_sec));
+    EXPECT_EQ(states(), "0000010");
+    EXPECT_EQ(bibsIn("POR"), "");
+}
+
+TEST_F(DeviceTiming, TheOperatorSteersTheQueuesAndReassignsAWrongImpulse)
+{
+    listen("RaceTime");
+    choose("WFS", 13);
+    device.send(raceTimeLine(start, 36000_sec) + raceTimeLine(start, 36030_sec));
+    EXPECT_EQ(bibsIn("OTC"), "11 13");
+    device.send(raceTimeLine(finish, 36051.234_sec)); // 13's, but 11 heads the list
+
+    user.click(form(), "^ Na Trať");
+    EXPECT_EQ(shownLines(), "3");
+    choose("OTC", 13);
+    user.click(form(), "Přiřaď čas");
+    EXPECT_EQ(rowsOf(list("POR"), {1, 5}), Rows({"13|0:51.23"}));
+
+    user.click(form(), "^ Na Start");
+    choose("WFS", 12);
+    user.click(form(), "Přiřaď čas");
+    const Kolozavodnika started = recordOf(12);
+    EXPECT_EQ(std::tie(started.start, started.timediff, started.radekstart), std::tuple(36030_sec, 0_sec, 2));
+    EXPECT_EQ(recordOf(11).radekstart, 0);
+    EXPECT_EQ(states(), "111");
+}
+
+TEST_F(DeviceTiming, UnprocessedLinesWaitToBeFilteredAndCancelled)
+{
+    db().insert(Radkymereni{.sz = 1, .zavod = 1, .kz = 2, .radek = 1});
+    listen("HeuerDay", false);
+    user.click(form(), "Zpracovávat start");
+    device.send(heuerLine("T ", 0, 1, 100_sec) + heuerLine("T ", 0, 2, 150_sec)
+                + heuerLine("T ", 0, 2, 151_sec));
+    EXPECT_EQ(shownLines(), "3 4");
+    user.clickCell(lines(), 1);
+    user.click(form(), "Zruš čas");
+    show("Všechny");
+    EXPECT_EQ(shownLines(), "2 3");
+
+    user.willAnswer("Ano");
+    QTimer::singleShot(0, [&] { device.send(heuerLine("T ", 0, 2, 160_sec)); }); // under the question
+    buttonOf(form(), "Smaž vše").click();
+    EXPECT_EQ(states(), "14400");
+
+    device.send(heuerLine("TC", 0, 3).repeated(30));
+    show("Včetně zrušených");
+    EXPECT_EQ(lines().currentRow(), 13);
+    EXPECT_LE(lines().rowAt(0), 13);
+}
+
+TEST_F(DeviceTiming, OfflineDataGivesNetTimesButNoStarts)
+{
+    listen("REI2", false);
+    device.send(rei2Line(11, start, '0', 36000_sec) + rei2Line(12, start, '0', 36030_sec)
+                + rei2Line(77, finish, '0', 36040_sec) + rei2Line(11, finish, '1', 50_sec)
+                + rei2Line(77, finish, '1', 51_sec));
+    EXPECT_EQ(shownLines(), "1 2 3 4 5");
+    user.click(form(), "Zpracuj Offline Data");
+    EXPECT_EQ(states(), "11110");
+    EXPECT_EQ(Rows({bibsIn("POR"), bibsIn("OTC")}), Rows({"11", ""}));
+}
+
+TEST_F(DeviceTiming, ARepeatedRaceTimeLineIsDroppedAndTheRestExported)
+{
+    db().insert(
+        Radkymereni{.sz = 9, .zavod = 8, .kz = 2, .radek = 1, .line = "000100190010000000M 090000000\r"});
+    listen("RaceTime");
+    device.send("550100190010000000M 090000000\r"
+                "550400200012552550M 103309929\r");
+    user.click(form(), "Export do XLS");
+    EXPECT_THAT(user.takeMessages(), ElementsAre("Záznamy z měření byly uloženy do souboru mereni.xls"));
+    const auto script = "import xlrd\n"
+                        "for row in xlrd.open_workbook('mereni.xls').sheet_by_index(0).get_rows():\n"
+                        "    print(*(cell.value for cell in row), sep='|')";
+    EXPECT_EQ(outputOf("/usr/bin/python3", {"-c", script}, path(".")).trimmed(),
+              "sz|zavod|kz|radek|cnt|stn|run|phc|lgc|info|orig|sgn|time\n"
+              "9.0|8.0|2.0|1.0|0001|0019|001|000|000|0|M||090000000\n"
+              "1.0|1.0|1.0|2.0|5504|0020|001|255|255|0|M||103309929");
+}
+
+TEST_F(DeviceTiming, AButtonKeepsItsCompetitorWhateverArrivesMeanwhile)
+{
+    listen("RaceTime");
+    device.send(raceTimeLine(start, 100_sec) + raceTimeLine(start, 130_sec));
+    choose("OTC", 11);
+    willType("0\t2\t31\n", [&] {
+        device.send(raceTimeLine(finish, 150_sec));
+        EXPECT_EQ(bibsIn("OTC"), "12");
+    });
+    user.click(form(), "v Do Cíle");
+    EXPECT_EQ(rowsOf(list("POR"), {1, 5}), Rows({"11|0:51.00"}));
+    EXPECT_EQ(shownLines(), "3") << "the impulse that was typed over";
+
+    choose("WFS", 14);
+    QAbstractButton &dns = buttonOf(form(), "> DNS");
+    QTest::mousePress(&dns, Qt::LeftButton);
+    device.send(raceTimeLine(finish, 190_sec));
+    QTest::mouseRelease(&dns, Qt::LeftButton);
+    EXPECT_EQ(bibsIn("DNS"), "14");
+}
+
+TEST_F(DeviceTiming, AnImpulseUnderTheCorrectionGoesByWhatWasCorrected)
+{
+    listen("RaceTime");
+    device.send(raceTimeLine(start, 100_sec) + raceTimeLine(start, 130_sec));
+    choose("OTC", 11);
+    user.willMeet([&](QWidget &dialog) {
+        user.click(dialog, "DNF");
+        user.click(dialog, "OK");
+        device.send(raceTimeLine(finish, 185_sec));
+    });
+    user.click(form(), "Oprava záznamu");
+    EXPECT_EQ(Rows({bibsIn("DNF"), bibsIn("POR")}), Rows({"11", "12"}));
+}
+
+TEST_F(DeviceTiming, ALostPortTurnsRedAndOpensAgain)
+{
+    listen("TagHeuer");
+    EXPECT_EQ(lamp(), Qt::green);
+    EXPECT_EQ(child(form(), "PORT").toolTip(), device.terminal());
+    EXPECT_FALSE(child(form(), "PORT").isEnabled());
+    const QByteArray line = heuerLine("R ", 11, 0, 50_sec);
+    device.send(line.first(10));
+
+    device.unplug();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lamp() == Qt::red; }));
+    EXPECT_TRUE(isAlarmed());
+    EXPECT_FALSE(buttonOf(form(), "Kontrola měření").isVisible());
+    User::photograph(form(), "mereni-odpojeno");
+    user.click(form(), "Otevřít port");
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre("Port COM1 nelze otevřít: počítač takový port nemá, nebo je převodník odpojen."));
+    EXPECT_EQ(lamp(), Qt::red);
+
+    device.plugIn();
+    user.click(form(), "Otevřít port");
+    device.send(line.sliced(10));
+    EXPECT_EQ(bibsIn("POR"), "11");
+    EXPECT_FALSE(isAlarmed());
+    user.click(form(), "Zavřít port");
+    EXPECT_EQ(lamp(), Qt::red);
+    EXPECT_FALSE(isAlarmed());
+}
+
+TEST_F(DeviceTiming, LinesOutlastAFullDisk)
+{
+    listen("RaceTime");
+    {
+        const FullDisk full;
+        device.send(raceTimeLine(start, 100_sec) + raceTimeLine(finish, 150_sec));
+        EXPECT_TRUE(isAlarmed());
+        EXPECT_EQ(states(), "");
+        user.willAnswer("Ne");
+        user.click(form(), "Ukončit měření");
+        EXPECT_TRUE(form().isVisible());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !isAlarmed(); }));
+    EXPECT_EQ(states(), "11");
+    EXPECT_EQ(rowsOf(list("POR"), {1, 5}), Rows({"11|0:50.00"}));
+}
+
+TEST_F(DeviceTiming, ALineThatFailsHalfWayStaysStoredAndChangesNothing)
+{
+    listen("TagHeuer");
+    db().execute(
+        "CREATE TRIGGER broken BEFORE UPDATE OF pos ON zavodnik BEGIN SELECT RAISE(ABORT, 'x'); END");
+    device.send(heuerLine("R ", 11, 0, 50_sec) + heuerLine("TA", 12, 0));
+    EXPECT_EQ(states(), "01");
+    EXPECT_EQ(recordOf(11).status, WFS);
+    EXPECT_TRUE(isAlarmed());
+
+    db().execute("DROP TRIGGER broken");
+    user.click(form(), "Přiřaď čas");
+    EXPECT_EQ(bibsIn("POR"), "11");
+    EXPECT_FALSE(isAlarmed());
+}
+
+TEST_F(DeviceTiming, WhatWasShownSurvivesAKill)
+{
+    const auto timeUntilKilled = [this] {
+        WatchingDisplay killer([](int lastzav) {
+            if (lastzav == codeOf(12))
+                std::raise(SIGKILL);
+        });
+        listen("TagHeuer", true, 1, {&killer});
+        device.send(heuerLine("R ", 11, 0, 50_sec) + heuerLine("R ", 12, 0, 49_sec) + heuerLine("TA", 13, 0));
+    };
+
+    // The victim is this test run anew. It leaves its working folder behind, inside ours.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString usual = QDir::tempPath();
+    qputenv("TMPDIR", QFile::encodeName(path(".")));
+    EXPECT_EXIT(timeUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+    qputenv("TMPDIR", QFile::encodeName(usual));
+
+    QStringList found;
+    for (const QString &folder : office().folder().entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (const QString file = path(folder + "/zavod.db"); QFile::exists(file))
+            found +=
+                sqlite(file, "SELECT radek, zpracovano, startnr, pos, timesofar FROM radkymereni "
+                             "LEFT JOIN kolozavodnika ON radekcil = radek LEFT JOIN zavodnik USING (kod)");
+    }
+    EXPECT_EQ(found, Rows({"1|1|11|2|50.0", "2|1|12|1|49.0"}));
+}
+
+} // namespace
+} // namespace quendo
