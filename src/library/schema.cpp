@@ -214,6 +214,8 @@ void claimDatabase(Database &db, const QString &path)
     db.setCheckpointOnClose(true);
     db.execute("PRAGMA main.journal_mode = WAL");
     db.execute("PRAGMA main.synchronous = FULL");
+    // Up to 64 MB, taken as needed: with less, a large import writes the same index pages over and over.
+    db.execute("PRAGMA main.cache_size = -65536");
     db.transaction([&] { addWhatIsMissing(db); });
 }
 
