@@ -47,32 +47,58 @@ void clickAndPaint(QWidget &form, const QString &caption)
     QApplication::processEvents();
 }
 
-void registration(benchmark::State &state)
+struct OpenRegistration
 {
-    BenchOffice office;
-    prepareSeries(office->db());
-    Prezentace form(*office, firstRace);
-    showPainted(form);
-    auto &hits = child<Grid>(form, "PREFNDGRD");
-    for (auto _ : state) {
-        int round = 0;
-        const auto search = [&] {
-            child<QLineEdit>(form, "hljmeno").setText(++round % 2 ? "dvorak" : "Kříž");
-            clickAndPaint(form, "Hledat");
-        };
-        judge(state, "search by name among 10,000 skiers", medianMs(20, search), 50, "ms");
+    OpenRegistration()
+    {
+        prepareSeries(office->db());
+        showPainted(form.emplace(*office, firstRace));
+    }
 
-        int row = hits.rowCount();
-        const auto add = [&] {
-            hits.setCurrentRow(--row);
-            clickAndPaint(form, "Přidat do závodu");
-        };
+    void search(const QString &name)
+    {
+        child<QLineEdit>(*form, "hljmeno").setText(name);
+        clickAndPaint(*form, "Hledat");
+    }
+
+    BenchOffice office;
+    std::optional<Prezentace> form;
+};
+
+void nameSearch(benchmark::State &state)
+{
+    OpenRegistration open;
+    int round = 0;
+    const auto search = [&] { open.search(++round % 2 ? "dvorak" : "Kříž"); };
+    for (auto _ : state)
+        judge(state, "search by name among 10,000 skiers", medianMs(20, search), 50, "ms");
+}
+BENCHMARK(nameSearch)->Iterations(1);
+
+void registeringHit(benchmark::State &state)
+{
+    OpenRegistration open;
+    open.search("dvorak");
+    auto &hits = child<Grid>(*open.form, "PREFNDGRD");
+    int row = hits.rowCount();
+    const auto add = [&] {
+        hits.setCurrentRow(--row);
+        clickAndPaint(*open.form, "Přidat do závodu");
+    };
+    for (auto _ : state)
         judge(state, "registering a hit beside 500 others", medianMs(20, add), 50, "ms");
-        judge(state, "closing a registration of 500 skiers in 10 races", elapsedMs([&] { form.close(); }),
-              500, "ms");
+}
+BENCHMARK(registeringHit)->Iterations(1);
+
+void closingRegistration(benchmark::State &state)
+{
+    OpenRegistration open;
+    for (auto _ : state) {
+        judge(state, "closing a registration of 500 skiers in 10 races",
+              elapsedMs([&] { open.form->close(); }), 500, "ms");
     }
 }
-BENCHMARK(registration)->Iterations(1);
+BENCHMARK(closingRegistration)->Iterations(1);
 
 void startListComparison(benchmark::State &state)
 {
