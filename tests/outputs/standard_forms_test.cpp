@@ -1,5 +1,6 @@
 #include "library/cup_tables.h"
 #include "library/times.h"
+#include "outputs/list_sheets.h"
 #include "outputs/outputs.h"
 #include "platform/files.h"
 #include "platform/report/form_file.h"
@@ -89,13 +90,18 @@ protected:
     }
 
     /// The PDF stays for a human to look at if QUENDO_PICTURES names a folder.
-    QList<QStringList> printedPages(const ReportContent &content, const QString &name)
+    QList<QStringList> printedPages(const QString &form, const ReportData &data, const QString &name)
     {
         const QDir folder(qEnvironmentVariable("QUENDO_PICTURES", office().folder().path()));
         folder.mkpath(".");
-        const QString pdf = folder.filePath(name + '-' + content.form + ".pdf");
-        printToPdf(Report::load(office().folder(), content.form, content.data()), {}, pdf);
+        const QString pdf = folder.filePath(name + '-' + form + ".pdf");
+        printToPdf(Report::load(office().folder(), form, data), {}, pdf);
         return pagesOf(pdf);
+    }
+
+    QList<QStringList> printedPages(const ReportContent &content, const QString &name)
+    {
+        return printedPages(content.form, content.data(), name);
     }
 
     QStringList printedLines(const QString &id, OutputMode mode, const QString &name = "lines")
@@ -204,6 +210,19 @@ TEST_F(StandardForms, ThePenaltyShowsTheSumsOfItsTextList)
     for (const char *step : {"A Body", "B Body", "C Body", R"(\(A \+ B)", "Použitá"})
         shown += captured(sheet.split(u'\n'), QString(R"(^%1.* (\S+)$)").arg(step)).value(0);
     EXPECT_EQ(shown, sums + QStringList{db().find<Zavody>(printed)->applpenalty.text()});
+}
+
+TEST_F(StandardForms, APrintedTextListHasAllItsCharacters)
+{
+    givenSeries(70);
+    const QString text = TiskV2(office(), job().listRequest()).text;
+    QString onPaper;
+    for (int number = 0; const ReportData &sheet : sheetsOf(text)) {
+        const auto pages = printedPages(sheetForm, sheet, QString("sheet%1").arg(++number));
+        ASSERT_EQ(pages.size(), 1);
+        onPaper += pages.first().join("");
+    }
+    EXPECT_EQ(onPaper.remove(u' '), text.simplified().remove(u' '));
 }
 
 TEST_F(StandardForms, ColumnsFollowTheRaceAndTheOptions)

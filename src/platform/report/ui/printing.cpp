@@ -16,7 +16,7 @@ constexpr auto failureTitle = "Chyba tisku";
 void prepare(QPrinter &printer, const Report &report, const QString &title)
 {
     const bool isLandscape = report.paper().width() > report.paper().height();
-    printer.setDocName(title.trimmed());
+    printer.setDocName(safeFileName(title).trimmed()); // the dialog offers it as the name of a PDF
     printer.setCreator("QUENDO");
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(isLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
