@@ -22,6 +22,8 @@ function(quendo_layer folder)
         return()
     endif()
     add_library(${target} STATIC ${sources})
+    # moc watches only the files that it has seen, and would overlook a header that an update adds.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${arg_LIBRARIES} PRIVATE ${arg_PRIVATE_LIBRARIES})
 
