@@ -21,7 +21,7 @@ void requireOwnCodexes(Office &office, const std::vector<Zavody> &races)
     }
     if (races.size() > 1 && !named.isEmpty()) {
         throw Refusal("Soubor XML se jmenuje podle codexu, a proto musí mít každý závod svůj vlastní. "
-                      "Doplňte nebo opravte codex těchto závodů:\n\n"
+                      "Doplňte nebo opravte codex (pole „Číslo závodu“) těchto závodů:\n\n"
                       + named.join(u'\n'));
     }
 }

@@ -3,6 +3,7 @@
 #include "outputs/ui/reporty_form.h"
 #include "platform/files.h"
 #include "platform/report/form_file.h"
+#include "platform/report/ui/band_view.h"
 #include "platform/report/ui/designer.h"
 #include "sample/sample.h"
 #include "support/print_queue.h"
@@ -36,6 +37,7 @@ TEST_F(UserForm, ACopyOfAStandardFormGetsALogoAndIsPrintedWithIt)
         user.click(child<Button>(manager, "pathuprczZmenit"));
     });
     user.willMeet<Designer>([&](Designer &designer) {
+        EXPECT_GT(child<BandView>(designer).pixelOf({}).y(), 0) << "the first band is out of sight";
         user.click(designer, "Údaj…");
         user.click(designer, "Obrázek…");
         User::photograph(designer, "designer");

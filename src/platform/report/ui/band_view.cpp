@@ -61,6 +61,13 @@ QPoint BandView::pixelOf(QPointF inSelectedBand) const
     return mapFromScene(m_scene.selectedBand().topLeft() + inSelectedBand);
 }
 
+void BandView::showEvent(QShowEvent *event)
+{
+    QGraphicsView::showEvent(event);
+    if (!event->spontaneous())
+        centerOn(sceneRect().topLeft()); // left alone, a view starts in the middle of its scene
+}
+
 void BandView::resizeEvent(QResizeEvent *event)
 {
     const double scale = viewport()->width() / sceneRect().width();

@@ -19,6 +19,7 @@ public:
     QPoint pixelOf(QPointF inSelectedBand) const;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
