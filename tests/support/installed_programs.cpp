@@ -6,15 +6,18 @@ namespace quendo {
 
 InstalledPrograms::InstalledPrograms(const QStringList &types)
 {
-    QFile::link("/usr/share/mime", m_share.filePath("mime"));
-    QDir(m_share.path()).mkdir("applications");
-    writeFile(m_share.filePath("applications/program.desktop"),
+    // In the test's home, which outlives us: Qt goes on reading the MIME types from where it found them.
+    QDir::home().mkdir("share");
+    const QDir share(QDir::home().filePath("share"));
+    QFile::link("/usr/share/mime", share.filePath("mime"));
+    share.mkdir("applications");
+    writeFile(share.filePath("applications/program.desktop"),
               "[Desktop Entry]\nType=Application\nExec=true\n");
     QString cache = "[MIME Cache]\n";
     for (const QString &type : types)
         cache += type + "=program.desktop;\n";
-    writeFile(m_share.filePath("applications/mimeinfo.cache"), cache.toUtf8());
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(m_share.path()));
+    writeFile(share.filePath("applications/mimeinfo.cache"), cache.toUtf8());
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(share.path()));
 }
 
 InstalledPrograms::~InstalledPrograms()

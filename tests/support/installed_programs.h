@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringList>
-#include <QTemporaryDir>
 
 namespace quendo {
 
@@ -17,7 +16,6 @@ public:
     Q_DISABLE_COPY_MOVE(InstalledPrograms)
 
 private:
-    QTemporaryDir m_share;
     QByteArray m_before = qgetenv("XDG_DATA_DIRS");
 };
 
