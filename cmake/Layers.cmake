@@ -27,6 +27,10 @@ function(quendo_layer folder)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${arg_LIBRARIES} PRIVATE ${arg_PRIVATE_LIBRARIES})
 
+    # Otherwise moc would not notice a header that has joined the folder.
+    file(CONFIGURE OUTPUT ${target}.sources CONTENT "${sources}")
+    set_target_properties(${target} PROPERTIES AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${target}.sources)
+
     set(visible ${folder})
     foreach(used IN LISTS arg_USES)
         string(REPLACE "/" "_" used_target quendo_${used})

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTextCodec>
 
@@ -38,6 +39,13 @@ void syncFolderOf([[maybe_unused]] const QString &path)
         ::close(folder);
     }
 #endif
+}
+
+bool recycle(const QString &path)
+{
+    // Where Qt cannot make the user's bin, it would make one in the current folder.
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir().mkpath(home) && QFileInfo(home).isWritable() && QFile::moveToTrash(path);
 }
 
 QTextCodec &windows1250()
@@ -123,7 +131,7 @@ void replaceFileRecyclingOld(const QString &source, const QString &target)
         QFile::copy(target, retired);
 
     replaceFile(source, target);
-    if (QFile::exists(retired) && !QFile::moveToTrash(retired))
+    if (QFile::exists(retired) && !recycle(retired))
         QFile::remove(retired);
 }
 

@@ -10,7 +10,6 @@ namespace quendo {
 Desktop::Desktop(int &argc, char **argv)
 {
     const QDir home(m_home.path());
-    home.mkpath(".local/share");
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
     qputenv("CUPS_SERVER", QFile::encodeName(home.filePath("cups.sock"))); // never a real printer
