@@ -1,6 +1,7 @@
 #include "lists/grid.h"
 
 #include "library/office.h"
+#include "lists/quick_text_delegate.h"
 #include "platform/ui/messages.h"
 
 #include <QHeaderView>
@@ -8,7 +9,6 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <numeric>
@@ -21,11 +21,11 @@ bool isEnter(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-class CellDelegate : public QStyledItemDelegate
+class CellDelegate : public QuickTextDelegate
 {
 public:
     explicit CellDelegate(ListModel *model)
-        : QStyledItemDelegate(model)
+        : QuickTextDelegate(model)
         , m_model(model)
     {}
 

@@ -1,5 +1,7 @@
 #include "lists/list_model.h"
 
+#include <QSize>
+
 #include <algorithm>
 #include <numeric>
 
@@ -52,7 +54,11 @@ void ListModel::setFonts(const QFont &cells, const QFont &header)
 
 void ListModel::setLastzav(int kod)
 {
-    if (std::exchange(m_lastzav, kod) != kod)
+    if (kod == m_lastzav)
+        return;
+    const bool hadBoldRow = hasBoldRow();
+    m_lastzav = kod;
+    if (hadBoldRow || hasBoldRow())
         announceChange();
 }
 
@@ -110,6 +116,15 @@ bool ListModel::isBold(int row) const
            && m_records.rows[m_order[row]][m_codeField] == Value(m_lastzav);
 }
 
+bool ListModel::hasBoldRow() const
+{
+    for (int row = 0; row < m_shownRows; ++row) {
+        if (isBold(row))
+            return true;
+    }
+    return false;
+}
+
 int ListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_shownRows;
@@ -148,6 +163,8 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Vertical && role == Qt::SizeHintRole)
+        return QSize(0, 0); // the view fixes it, and would measure every row at each move of the marker
     if (orientation == Qt::Vertical)
         return role == Qt::DisplayRole ? QString(section == m_markedRow ? "►" : "") : QVariant();
     if (role == Qt::DisplayRole)

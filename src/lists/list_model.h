@@ -52,6 +52,7 @@ private:
     void arrange();
     void announceChange();
     bool isBold(int row) const;
+    bool hasBoldRow() const;
 
     std::vector<Column> m_columns;
     Records m_records;

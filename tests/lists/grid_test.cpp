@@ -1,6 +1,7 @@
 #include "lists/grid.h"
 #include "support/office_test.h"
 
+#include <QBoxLayout>
 #include <QHeaderView>
 
 namespace quendo {

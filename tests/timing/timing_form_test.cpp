@@ -1,5 +1,6 @@
 #include "library/backups.h"
 #include "timing/timing_form_fixture.h"
+#include "timing/ui/koloprez.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -203,6 +204,16 @@ TEST_F(TimingByHand, DisplaysFollowUntilTheyAreClosed)
     closing.reset();
     user.click(form(), "v Na Trať");
     EXPECT_THAT(seen, ElementsAre(0, codeOf(11)));
+}
+
+TEST_F(TimingByHand, ASpectatorsWindowKeepsToItsOwnRun)
+{
+    Koloprez thisRun(office(), {race, 1});
+    Koloprez otherRun(office(), {race, 2});
+    open(1, {}, {&thisRun, &otherRun});
+    finish("WFS", 12, "50");
+    EXPECT_EQ(rowsOf(child<Grid>(thisRun, "ZPOR1GRD1024"), {1, 5}), Rows({"12|0:50.00"}));
+    EXPECT_EQ(child<Grid>(otherRun, "ZPOR2GRD1024").rowCount(), 0);
 }
 
 TEST_F(TimingByHand, ClosingKeepsTheSettingsOfThisRunAndTimingType)

@@ -226,13 +226,14 @@ void KolozavoduForm::updatujframy()
 {
     constexpr int countWidth = 3;
     m_run.updateporadi();
-    m_grids.zap(updatujcursory(m_office.db(), m_run.key()), m_run.lastzav());
+    const StatusLists lists = updatujcursory(m_office.db(), m_run.key());
+    m_grids.zap(lists, m_run.lastzav());
     for (const auto &[list, caption] : counterCaptions)
         m_counters[list]->setText(caption + rightAligned(m_grids[list]->rowCount(), countWidth));
     m_timing->refresh();
     for (const QPointer<RunDisplay> &display : m_displays) {
         if (display)
-            display->updatujframy(m_run.lastzav());
+            display->follow(m_run.key(), lists, m_run.lastzav());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "timing/status_lists.h"
+
 #include <QWidget>
 
 namespace quendo {
@@ -14,6 +16,8 @@ public:
 
     /// Reads its lists again. `lastzav` is the code of the competitor whom the timing form handled last.
     virtual void updatujframy(int lastzav) = 0;
+    /// The same, offered the lists that have just been read: a window on that run need not read them again.
+    virtual void follow(RunKey, const StatusLists &, int lastzav) { updatujframy(lastzav); }
 
 signals:
     /// The user has moved in a ranking list: the timing form's buttons now act on its own ranking.

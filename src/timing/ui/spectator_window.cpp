@@ -26,4 +26,13 @@ void SpectatorWindow::updatujframy(int lastzav)
         showLists(updatujcursory(m_office.db(), *m_run), m_run->kz, lastzav);
 }
 
+void SpectatorWindow::follow(RunKey run, const StatusLists &lists, int lastzav)
+{
+    m_lastzav = lastzav;
+    if (m_run == run)
+        showLists(lists, run.kz, lastzav);
+    else
+        updatujframy(lastzav);
+}
+
 } // namespace quendo

@@ -19,6 +19,7 @@ public:
     void switchTo(RunKey run);
 
     void updatujframy(int lastzav) final;
+    void follow(RunKey run, const StatusLists &lists, int lastzav) final;
 
 protected:
     explicit SpectatorWindow(Office &office);
