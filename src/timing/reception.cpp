@@ -4,8 +4,18 @@
 #include "timing/raw_lines.h"
 
 namespace quendo {
+namespace {
 
 using namespace std::chrono_literals;
+
+bool isTroubleOfTheDisk(const std::exception &failure)
+{
+    using Cause = DatabaseFailure::Cause;
+    const auto *ofDatabase = dynamic_cast<const DatabaseFailure *>(&failure);
+    return ofDatabase && ofDatabase->cause() != Cause::DuplicateKey && ofDatabase->cause() != Cause::Damaged;
+}
+
+} // namespace
 
 Reception::Reception(Office &office, RunKey run, const Device &device, Process process)
     : m_office(office)
@@ -70,32 +80,41 @@ void Reception::acknowledge()
 
 void Reception::storeLines()
 {
+    QString obstacle = processStoredLines();
     try {
         while (const auto framed = firstLine(m_buffer, m_device.framing)) {
-            std::optional<Radkymereni> stored;
             if (!m_device.repeatsLines || !isRepeatedLine(m_office.db(), framed->text))
-                stored = storeLine(m_office, m_run, framed->text);
+                m_unprocessed.push_back(storeLine(m_office, m_run, framed->text).radek);
             m_buffer.remove(0, framed->length);
-            if (stored)
-                process(*stored);
+            if (obstacle.isEmpty())
+                obstacle = processStoredLines();
         }
-        report(m_storingTrouble, {});
     } catch (const std::exception &failure) {
-        m_pollTimer.start();
-        report(m_storingTrouble,
-               QString("Přijaté časy nelze uložit. Nezavírejte měření, program to zkouší znovu. %1")
-                   .arg(failure.what()));
+        obstacle = failure.what();
     }
+    if (!obstacle.isEmpty()) {
+        m_pollTimer.start();
+        obstacle.prepend("Přijaté časy nelze uložit. Nezavírejte měření, program to zkouší znovu. ");
+    }
+    report(m_storingTrouble, obstacle);
 }
 
-void Reception::process(const Radkymereni &line)
+QString Reception::processStoredLines()
 {
-    try {
-        m_process(line);
-    } catch (const std::exception &failure) {
-        report(m_processingTrouble, QString("Řádek %1 je uložen, ale nepodařilo se ho zpracovat. %2")
-                                        .arg(QString::number(line.radek), failure.what()));
+    for (; !m_unprocessed.empty(); m_unprocessed.pop_front()) {
+        const qint64 radek = m_unprocessed.front();
+        try {
+            // The operator may have seen to it while it waited.
+            if (const auto line = findLine(m_office.db(), radek); line && line->zpracovano == NewLine)
+                m_process(*line);
+        } catch (const std::exception &failure) {
+            if (isTroubleOfTheDisk(failure))
+                return failure.what();
+            report(m_processingTrouble, QString("Řádek %1 je uložen, ale nepodařilo se ho zpracovat. %2")
+                                            .arg(QString::number(radek), failure.what()));
+        }
     }
+    return {};
 }
 
 void Reception::report(QString &trouble, const QString &text)

@@ -6,6 +6,7 @@
 
 #include <QTimer>
 
+#include <deque>
 #include <functional>
 
 namespace quendo {
@@ -19,7 +20,7 @@ class Reception : public QObject
     Q_OBJECT
 
 public:
-    /// May throw; the line stays stored.
+    /// May throw; the line stays stored. If the disk was at fault, it is given the line again.
     using Process = std::function<void(const Radkymereni &line)>;
 
     Reception(Office &office, RunKey run, const Device &device, Process process);
@@ -49,7 +50,9 @@ signals:
 
 private:
     void storeLines();
-    void process(const Radkymereni &line);
+    /// A line that the disk holds up keeps the later ones waiting, or their times would go to the wrong
+    /// racers. Returns what is in its way; empty when no line is left.
+    QString processStoredLines();
     void report(QString &trouble, const QString &text);
 
     Office &m_office;
@@ -57,7 +60,8 @@ private:
     const Device &m_device;
     Process m_process;
 
-    QByteArray m_buffer; ///< received, and not yet stored
+    QByteArray m_buffer;              ///< received, and not yet stored
+    std::deque<qint64> m_unprocessed; ///< the numbers of the lines stored, and not yet handed on
     QString m_portTrouble;
     QString m_storingTrouble;
     QString m_processingTrouble;
