@@ -13,6 +13,7 @@ namespace quendo {
 namespace {
 
 constexpr auto backupFileName = "ZALOHA.db";
+constexpr auto draftName = "ZALOHA.tmp";
 constexpr auto schema = "zaloha";
 
 template <StoredRow... Rows>
@@ -41,23 +42,25 @@ void copyTables(Database &db, const QString &path)
     });
 }
 
-void backUpInto(Office &office, const QString &name)
+void backUpInto(Office &office, const QDir &folder)
 {
-    const QDir folder(outputPath(office.folder(), name));
-    const QString draft = folder.filePath("ZALOHA.tmp");
+    const QString draft = folder.filePath(draftName);
     const auto tidyUp = qScopeGuard([&] {
         QFile::remove(draft);
         office.folder().rmdir(folder.dirName()); // goes only if it is empty
     });
-    try {
-        if (!folder.mkpath("."))
-            throw Failure(QString("Složku %1 nelze vytvořit.").arg(QDir::toNativeSeparators(folder.path())));
-        QFile::remove(draft);
-        copyTables(office.db(), draft);
-        replaceFileRecyclingOld(draft, outputPath(folder, backupFileName));
-    } catch (const Failure &failure) {
-        throw Failure("Zálohu se nepodařilo vytvořit.\n\n" + failure.text(), "Akce nezdařena");
+    if (!folder.mkpath(".")) {
+        throw Failure(QString("Složku %1 nelze vytvořit. Zkontrolujte disk a volné místo na něm.")
+                          .arg(QDir::toNativeSeparators(folder.path())));
     }
+    QFile::remove(draft);
+    copyTables(office.db(), draft);
+    replaceFileRecyclingOld(draft, outputPath(folder, backupFileName));
+}
+
+Failure failedBackup(const Failure &reason)
+{
+    return Failure("Zálohu se nepodařilo vytvořit.\n\n" + reason.text(), "Akce nezdařena");
 }
 
 /// The tables that the attached backup holds; none if any of them cannot be read.
@@ -76,8 +79,12 @@ std::vector<const TableLayout *> readableTables(Database &db)
 
 void AutoZaloha(Office &office)
 {
-    if (!office.backupOptions().llAutoOff)
-        backUpInto(office, automaticBackupFolder);
+    try {
+        if (!office.backupOptions().llAutoOff)
+            backUpInto(office, outputPath(office.folder(), automaticBackupFolder));
+    } catch (const Failure &failure) {
+        throw failedBackup(failure);
+    }
 }
 
 QString ZALOHA(Office &office, QDateTime moment)
@@ -85,7 +92,16 @@ QString ZALOHA(Office &office, QDateTime moment)
     const auto name = [&] { return "__" + moment.toString(u"yyyyMMddhhmmss"); };
     while (office.folder().exists(name()))
         moment = moment.addSecs(1);
-    backUpInto(office, name());
+
+    // The folder gets its name last: the restore screen offers whatever is named like a backup.
+    QDir draft(office.folder().filePath(draftName));
+    try {
+        backUpInto(office, draft);
+        replaceFile(draft.path(), office.folder().filePath(name()));
+    } catch (const Failure &failure) {
+        draft.removeRecursively();
+        throw failedBackup(failure);
+    }
     return name();
 }
 
