@@ -143,7 +143,7 @@ void RaceEditor::remove()
                       {"Spolu se závodem budou smazány výsledky závodů. Pokračovat ?",
                        "Opravdu si přejete smazat závod ?", "Vymazání závodu bylo dokončeno"},
                       [this] { deleteRace(m_hub.office(), raceOf(m_race)); });
-    m_hub.select(storedSelection(m_hub.office()));
+    m_hub.Activate();
 }
 
 void RaceEditor::openCategories()

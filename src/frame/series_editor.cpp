@@ -133,7 +133,7 @@ void SeriesEditor::remove()
         {"Spolu se sérií závodů budou smazány závody, výsledky závodů a prezentovaní závodníci. Pokračovat ?",
          "Opravdu si přejete smazat sérii závodů", "Vymazání série závodů bylo dokončeno"},
         [this] { deleteSeries(m_hub.office(), m_series.sz); });
-    m_hub.select(storedSelection(m_hub.office()));
+    m_hub.Activate();
 }
 
 void SeriesEditor::openRegistration()
