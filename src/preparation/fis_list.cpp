@@ -135,7 +135,7 @@ PointsList readFisPair(const ListFile &competitors, const ListFile &points,
     });
 
     PointsList list = builder.take();
-    std::ranges::stable_partition(list.skiers, &Skier::p);
+    std::stable_partition(list.skiers.begin(), list.skiers.end(), std::mem_fn(&Skier::p));
     return list;
 }
 

@@ -6,7 +6,7 @@
 #include "platform/database.h"
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 
 namespace quendo {
 namespace {
@@ -89,6 +89,12 @@ std::vector<Best5CilRow> topGroup(const std::vector<Zavodnik> &eligibleFinishers
     return group;
 }
 
+template <class Row>
+std::span<Row> countedPartOf(std::vector<Row> &rows)
+{
+    return {rows.data(), std::min(rows.size(), countedRows)};
+}
+
 /// Counts the five with the best list points within the max value. Where there are not five such, the
 /// slowest of the others make up the number, at the max value.
 void markCounted(std::vector<Best5CilRow> &group, Points maxvalue)
@@ -99,11 +105,11 @@ void markCounted(std::vector<Best5CilRow> &group, Points maxvalue)
             candidates.emplace_back(row);
     }
     std::ranges::stable_sort(candidates, {}, [](const Best5CilRow &row) { return listPointsOrder(row); });
-    for (Best5CilRow &row : group | std::views::reverse) {
-        if (row.body > maxvalue)
-            candidates.emplace_back(row);
+    for (auto row = group.rbegin(); row != group.rend(); ++row) {
+        if (row->body > maxvalue)
+            candidates.emplace_back(*row);
     }
-    for (Best5CilRow &row : candidates | std::views::take(countedRows)) {
+    for (Best5CilRow &row : countedPartOf(candidates)) {
         row.proprir = true;
         row.body = std::min(row.body, maxvalue);
     }
@@ -118,7 +124,7 @@ std::vector<Best5StartRow> bestStarters(const std::vector<Zavodnik> &entries, Po
     std::ranges::stable_sort(starters, {}, listPointsOrder);
 
     std::vector<Best5StartRow> best;
-    for (const Zavodnik &entry : starters | std::views::take(countedRows)) {
+    for (const Zavodnik &entry : countedPartOf(starters)) {
         best.push_back({entry, {raceOf(entry).text()}});
         best.back().body = std::min(entry.body, maxvalue);
     }
