@@ -14,6 +14,8 @@ test_packages=(
     cups-daemon cups-client xvfb xauth xdotool desktop-file-utils
 )
 
+fuzz_packages=(clang libclang-rt-dev llvm libgsf-bin)
+
 install_missing() {
     local package missing=() as_root=()
     for package in "$@"; do
