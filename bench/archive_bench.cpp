@@ -14,6 +14,7 @@ namespace {
 constexpr int entries = 150;
 
 /// Registration, the draw, both runs from a device before the spectators, the reports and a backup.
+/// It begins with a restore, which leaves the database's cache as full as it gets.
 void holdRaceDay(Office &office)
 {
     const int sz = addSampleSeries(office, {{entries, Progress::Drawn}});
@@ -21,6 +22,7 @@ void holdRaceDay(Office &office)
     for (const char *box : {"RACETIMEZPRST", "RACETIMEZPRCI"})
         office.settings().setpar(box, 1);
     storeSelection(office, {sz, RaceKey{sz, 1}});
+    AutoZaloha(office);
 
     TimingDevice device(office.folder());
     MainWindow window(office);
@@ -43,6 +45,7 @@ void holdRaceDay(Office &office)
             inForm(report, [](QWidget &pages) { pages.repaint(); });
     };
 
+    inForm("Obnovit", [&](QWidget &form) { user.click(form, "Obnovit z automatické zálohy "); });
     inForm("Prezentace", [&](QWidget &form) {
         for (const char *sought : {"Hor\n", "Dvo\n", "Zem\n"})
             user.fill(child(form, "hljmeno"), sought);
