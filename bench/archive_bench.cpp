@@ -14,7 +14,7 @@ namespace {
 constexpr int entries = 150;
 
 /// Registration, the draw, both runs from a device before the spectators, the reports and a backup.
-/// It begins with a restore, which leaves the database's cache as full as it gets.
+/// It begins with a restore, which needs more memory than anything else.
 void holdRaceDay(Office &office)
 {
     const int sz = addSampleSeries(office, {{entries, Progress::Drawn}});

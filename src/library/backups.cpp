@@ -4,6 +4,7 @@
 #include "library/office.h"
 #include "library/race_tables.h"
 #include "library/reference_tables.h"
+#include "library/schema.h"
 #include "library/skier_tables.h"
 #include "platform/files.h"
 
@@ -142,7 +143,7 @@ BackupOutcome restoreBackup(Office &office, const QString &name)
         return BackupOutcome::Incomplete;
     }
 
-    db.transaction([&] {
+    bulkTransaction(db, [&] {
         for (const TableLayout *table : tables) {
             db.removeAll(*table, {});
             db.execute(QString("INSERT INTO main.%1 (%2) SELECT %2 FROM zaloha.%1 ORDER BY rowid")

@@ -13,6 +13,8 @@ namespace quendo {
 namespace {
 
 constexpr int schemaVersion = 1;
+constexpr int usualCacheMegabytes = 16;
+constexpr int bulkCacheMegabytes = 64;
 
 /// An index. Without an expression it is on the field of its own name.
 struct Tag
@@ -183,6 +185,11 @@ void checkVersion(Database &db)
         throw DatabaseFailure(DatabaseFailure::Cause::Damaged, databaseFileName, "user_version");
 }
 
+void limitCache(Database &db, int megabytes)
+{
+    db.execute(QString("PRAGMA main.cache_size = -%1").arg(megabytes * 1024));
+}
+
 void addWhatIsMissing(Database &db)
 {
     for (const Declared &table : declaredTables()) {
@@ -214,9 +221,17 @@ void claimDatabase(Database &db, const QString &path)
     db.setCheckpointOnClose(true);
     db.execute("PRAGMA main.journal_mode = WAL");
     db.execute("PRAGMA main.synchronous = FULL");
-    // Up to 64 MB, taken as needed: with less, a large import writes the same index pages over and over.
-    db.execute("PRAGMA main.cache_size = -65536");
+    limitCache(db, usualCacheMegabytes);
     db.transaction([&] { addWhatIsMissing(db); });
+}
+
+void bulkTransaction(Database &db, const std::function<void()> &action)
+{
+    limitCache(db, bulkCacheMegabytes);
+    db.transaction([&] {
+        action();
+        limitCache(db, usualCacheMegabytes); // the changed pages stay until the commit has written them
+    });
 }
 
 QStringList indexuj(Database &db)

@@ -2,6 +2,7 @@
 
 #include "library/categories.h"
 #include "library/office.h"
+#include "library/schema.h"
 #include "library/texts.h"
 #include "platform/files.h"
 
@@ -38,7 +39,8 @@ public:
         m_office.log().write({.ID = "LB+START", .popis = "Zahájení načítání LB", .starah = chosen});
         try {
             PointsList content = read();
-            const Listiny stored = m_office.db().transaction([&] { return store(content); });
+            Listiny stored;
+            bulkTransaction(m_office.db(), [&] { stored = store(content); });
             m_office.log().write({.ID = "LBADD", .popis = "Listina bodů úspěšně načtena"});
             return {stored, std::move(content.omissions)};
         } catch (const Failure &) {
