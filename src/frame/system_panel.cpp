@@ -27,15 +27,15 @@ SystemPanel::SystemPanel(Hub &hub)
     : QGroupBox("Servis")
     , m_hub(hub)
     , m_options(hub.office())
+    , m_page(PrintSettings::stored(hub.office().settings()))
     , m_pocKop(spinner("PocKop", 1))
     , m_pocLines(spinner("pocLines", 40))
 {
     setObjectName("conSystem");
     m_options.bind("REPPRIMYTISK", m_primyTisk);
     m_options.bind("REPNUMCOP", m_pocKop, 1);
-    m_pocLines->setValue(PrintSettings::stored(hub.office().settings()).RepLines);
-    connect(m_pocLines, &QSpinBox::valueChanged, this,
-            guarded(this, [this] { m_hub.office().settings().setpar("REPLINES", m_pocLines->value()); }));
+    m_pocLines->setValue(m_page.RepLines);
+    connect(m_pocLines, &QSpinBox::valueChanged, this, guarded(this, [this] { takeLinesPerPage(); }));
 
     setLayout(column({
         row({m_primyTisk, stretch, label("Počet kopií:", m_pocKop), m_pocKop, stretch,
@@ -51,6 +51,12 @@ SystemPanel::SystemPanel(Hub &hub)
                 "Ukončit program", [this] { window()->close(); }, "Command1"),
         }),
     }));
+}
+
+void SystemPanel::takeLinesPerPage()
+{
+    m_page.RepLines = m_pocLines->value();
+    m_hub.office().settings().setpar("REPLINES", m_page.RepLines);
 }
 
 void SystemPanel::backUp()

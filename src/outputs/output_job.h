@@ -12,6 +12,7 @@ struct PrintOptions
 {
     bool PrimyTisk = false; ///< direct print
     int PocKop = 1;         ///< copies of a text list printed directly
+    PrintSettings page = {};
 };
 
 /// The options of the output panel at the moment of a click.
@@ -50,7 +51,7 @@ struct OutputJob
     OutputOptions options = {};
     Collation collation = Collation::CharacterCode;
 
-    ListRequest listRequest() const { return {race, PrintSettings::stored(office.settings()), collation}; }
+    ListRequest listRequest() const { return {race, options.print.page, collation}; }
 };
 
 } // namespace quendo

@@ -229,12 +229,11 @@ TEST_F(Dispatching, DirectPrintAsksForThePrinterExceptWhereAnOutputOnlyPreviews)
 TEST_F(Dispatching, CopiesOfAListArePrintedSheetBySheetWithNothingCutOff)
 {
     givenMode(TextMode);
-    settings().setpar("REPLINES", 150);
     db().transaction([&] {
         for (int bib = 1; bib <= 140; ++bib)
             givenEntry({.kod = bib, .prijmeni = QString("Žák%1x").arg(bib), .bib = bib, .startnr = bib});
     });
-    print = {.PrimyTisk = true, .PocKop = 2};
+    print = {.PrimyTisk = true, .PocKop = 2, .page = {.RepLines = 150}};
     EXPECT_THAT(opened("51A"), ElementsAre("SL1"));
     EXPECT_THAT(user.takeMessages(), ElementsAre("V počítači není nastavena žádná tiskárna."));
 
