@@ -15,7 +15,9 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 
 namespace quendo {
 
@@ -48,6 +50,9 @@ MainWindow::MainWindow(Office &office)
     connect(m_conVystup, &OutputPanel::commandDone, this, guarded(this, [this] { Activate(); }));
     new QShortcut(QKeySequence("Ctrl+Shift+R"), this, guarded(this, [this] { rebuildIndexes(); }));
     Activate();
+
+    const QRect desktop = screen()->availableGeometry();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, minimumSizeHint(), desktop));
 }
 
 void MainWindow::select(const Selection &selection)

@@ -96,8 +96,7 @@ MenuBar::MenuBar(QWidget *window)
             }
             auto *button = window->findChild<QWidget *>(bar.panel)->findChild<Button *>(bar.button);
             QAction *action = menu->addAction(bar.prompt, QKeySequence(bar.shortcut));
-            if (button)
-                connect(action, &QAction::triggered, button, &Button::run);
+            connect(action, &QAction::triggered, button, &Button::run);
             m_conditions.emplace_back(action, bar.needs);
         }
     }

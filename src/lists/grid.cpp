@@ -16,11 +16,6 @@
 namespace quendo {
 namespace {
 
-bool isEnter(const QKeyEvent *event)
-{
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
 class CellDelegate : public QuickTextDelegate
 {
 public:
@@ -72,6 +67,7 @@ Grid::Grid(const ListClass &listClass, Office &office)
     , m_widthKey(listClass.widthKey)
     , m_model(new ListModel(listClass.columns, this))
     , m_widths(listClass.columns.size())
+    , m_wasDragged(listClass.columns.size())
 {
     setObjectName(m_widthKey);
     QTableView::setModel(m_model);
@@ -86,9 +82,13 @@ Grid::Grid(const ListClass &listClass, Office &office)
     fitColumns();
 
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &Grid::sortBy);
+    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int column) {
+        if (column >= 0) // a quick second click is a click like the first
+            sortBy(column);
+    });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
         if (!m_isHostActing)
-            m_widths[column] = width;
+            takeDraggedWidth(column, width);
     });
     connect(m_model, &ListModel::edited, this, [this](int row, const QString &field, const Value &value) {
         m_pendingEdit = Edit{row, field, value};
@@ -229,8 +229,19 @@ void Grid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     storePendingEdit();
-    if (hint == QAbstractItemDelegate::EditNextItem && m_lastEditWasStored)
-        moveToNextEditableCell();
+    const bool isTab = hint == QAbstractItemDelegate::EditNextItem;
+    if (m_lastEditWasStored && (isTab || hint == QAbstractItemDelegate::EditPreviousItem))
+        moveToEditableCell(isTab ? 1 : -1);
+}
+
+/// Tab goes through the editable cells of a row, typed into or not, before it leaves the list.
+bool Grid::event(QEvent *event)
+{
+    const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event)->key() : 0;
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && currentIndex().flags().testFlag(Qt::ItemIsEditable)
+        && moveToEditableCell(key == Qt::Key_Tab ? 1 : -1))
+        return true;
+    return QTableView::event(event);
 }
 
 void Grid::keyPressEvent(QKeyEvent *event)
@@ -239,7 +250,7 @@ void Grid::keyPressEvent(QKeyEvent *event)
         emit touched();
     if (isEnter(event)) {
         if (commit())
-            moveToNextEditableCell();
+            moveToEditableCell(1);
     } else if (!isMovement(event)) {
         QTableView::keyPressEvent(event);
     } else if (commit()) {
@@ -270,24 +281,35 @@ void Grid::fitColumns()
     constexpr int contentPadding = 10;
     const QScopedValueRollback acting(m_isHostActing, true);
     const int columns = m_model->columnCount();
+    const auto grows = [this](int column) {
+        return m_model->columns()[column].grows && m_widths[column] > 0 && !m_wasDragged[column];
+    };
     int growing = 0;
     for (int column = 0; column < columns; ++column) {
-        if (m_widthKey.isEmpty())
+        if (m_widthKey.isEmpty() && !m_wasDragged[column])
             m_widths[column] =
                 std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column))
                 + contentPadding;
-        growing += m_model->columns()[column].grows && m_widths[column] > 0 ? 1 : 0;
+        growing += grows(column) ? 1 : 0;
     }
 
     int spare = std::max(0, viewport()->width() - std::reduce(m_widths.begin(), m_widths.end()));
     for (int column = 0; column < columns; ++column) {
         const bool isShown = m_widths[column] > 0;
-        const int share = isShown && m_model->columns()[column].grows ? spare / growing-- : 0;
+        const int share = grows(column) ? spare / growing-- : 0;
         spare -= share;
         setColumnHidden(column, !isShown);
         if (isShown)
             setColumnWidth(column, m_widths[column] + share);
     }
+}
+
+void Grid::takeDraggedWidth(int column, int width)
+{
+    m_widths[column] = width;
+    m_wasDragged[column] = true;
+    if (horizontalHeader()->length() > viewport()->width()) // the growing columns give their share back
+        fitColumns();
 }
 
 void Grid::sortBy(int column)
@@ -313,15 +335,18 @@ void Grid::moveTo(int screenRow, int column)
     scrollTo(cell);
 }
 
-void Grid::moveToNextEditableCell()
+bool Grid::moveToEditableCell(int step)
 {
-    const QModelIndex current = currentIndex();
-    for (int column = current.column() + 1; current.isValid() && column < m_model->columnCount(); ++column) {
-        if (m_model->columns()[column].input && !isColumnHidden(column)) {
-            setCurrentIndex(current.siblingAtColumn(column));
-            return;
+    const auto beside = [step](const QModelIndex &cell) {
+        return cell.siblingAtColumn(cell.column() + step);
+    };
+    for (QModelIndex cell = beside(currentIndex()); cell.isValid(); cell = beside(cell)) {
+        if (m_model->columns()[cell.column()].input && !isColumnHidden(cell.column())) {
+            setCurrentIndex(cell);
+            return true;
         }
     }
+    return false;
 }
 
 void Grid::storePendingEdit()

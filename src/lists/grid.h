@@ -70,6 +70,7 @@ signals:
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -84,15 +85,18 @@ private:
 
     void setUpLook(const ListClass &listClass);
     void fitColumns();
+    void takeDraggedWidth(int column, int width);
     void sortBy(int column);
     void moveTo(int screenRow, int column);
-    void moveToNextEditableCell();
+    /// To the right for a `step` of 1, to the left for -1. False if the row has no such cell.
+    bool moveToEditableCell(int step);
     void storePendingEdit();
 
     Office &m_office;
     QString m_widthKey;
     ListModel *m_model;
-    std::vector<int> m_widths; ///< as stored or dragged, without what growing adds
+    std::vector<int> m_widths;      ///< as stored or dragged, without what growing adds
+    std::vector<bool> m_wasDragged; ///< such a column stays as the user left it
     bool m_isHostActing = false;
 
     Store m_store;

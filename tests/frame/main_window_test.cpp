@@ -122,6 +122,54 @@ TEST_F(MainWindowTest, AChangeThatCannotBeStoredIsReportedAndTakenBack)
     EXPECT_EQ(db().find<Souborzavodu>(1)->place, "Jinde");
 }
 
+TEST_F(MainWindowTest, ARefusedDateKeepsTheFocusAndSpendsTheClick)
+{
+    givenRace();
+    start();
+    auto &date = inRace<QLineEdit>("dateofrace");
+
+    user.fill(date, "31.2.27\t");
+    EXPECT_EQ(window().focusWidget(), &date);
+
+    user.fill(date, "31.4.27");
+    user.click(window(), "Přidej závod");
+    EXPECT_EQ(user.takeMessages().size(), 2);
+    EXPECT_EQ(db().count<Zavody>(), 1);
+    EXPECT_EQ(window().focusWidget(), &date);
+
+    for (const char *typed : {"6,2,27", "060227", "06022027"}) {
+        user.fill(date, "1.1.27\n");
+        user.fill(date, typed + QString("\n"));
+        EXPECT_EQ(date.text(), "06.02.2027") << typed;
+    }
+    user.type("\n\n"); // through both drop-down lists
+    EXPECT_TRUE(inRace("codex").hasFocus());
+}
+
+TEST_F(MainWindowTest, TypingGoesOnAfterALookAtAnotherWindow)
+{
+    givenRace();
+    start();
+    QWidget other;
+    const auto lookAway = [&] {
+        user.open(other);
+        user.open(window());
+    };
+
+    user.fill(inSeries("organizer"), "Ski ");
+    lookAway();
+    EXPECT_EQ(db().find<Souborzavodu>(1)->organizer, "Ski");
+    user.type("Aš\t");
+    EXPECT_EQ(db().find<Souborzavodu>(1)->organizer, "Ski Aš");
+
+    user.fill(inRace("dateofrace"), "6.2.");
+    lookAway();
+    user.type("20");
+    lookAway();
+    user.type("28\t");
+    EXPECT_EQ(db().find<Zavody>(race)->dateofrace, QDate(2028, 2, 6));
+}
+
 TEST_F(MainWindowTest, RestoreBringsBackTheDataAndTheSelection)
 {
     givenRace();

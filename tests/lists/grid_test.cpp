@@ -1,6 +1,7 @@
 #include "lists/grid.h"
 #include "support/office_test.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QHeaderView>
 
@@ -82,6 +83,15 @@ TEST_F(GridTest, EditsReachTheRowShownWhateverTheSorting)
     EXPECT_THAT(rowsOf(*grid), ElementsAre("Adam|Brno|42|", "Bořek|Cheb|10|", "Cyril|Aš|10|x"));
 }
 
+TEST_F(GridTest, TabGoesThroughTheEditableCellsBeforeItLeaves)
+{
+    user.clickCell(*grid, 0, 2);
+    user.type("\t ");
+    EXPECT_TRUE(racers[0].zpr);
+    user.type("\t");
+    EXPECT_TRUE(buttonOf(form, "Hotovo").hasFocus());
+}
+
 TEST_F(GridTest, CellBeingEditedIsStoredBeforeAButtonActs)
 {
     user.clickCell(*grid, 0, 2);
@@ -110,6 +120,25 @@ TEST_F(GridTest, OnlyTheUserMovesAndTouches)
 
     grid->vyp();
     EXPECT_EQ(grid->currentRow(), std::nullopt);
+}
+
+TEST_F(GridTest, DraggedColumnStaysAndTheGrowingOnesMakeRoomForIt)
+{
+    Grid wide(
+        {"WIDEGRD", {Column{"jmeno", "Jméno"}.growing(), Column{"tj", "Oddíl"}.growing(), {"kod", "Kód"}}},
+        office());
+    wide.resize(600, 200);
+    user.open(wide);
+    QHeaderView &header = *wide.horizontalHeader();
+
+    header.resizeSection(0, 400);
+    EXPECT_EQ(header.sectionSize(0), 400);
+    EXPECT_EQ(header.length(), wide.viewport()->width());
+
+    header.resizeSection(0, 70);
+    wide.resize(700, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(header.sectionSize(0), 70);
 }
 
 TEST_F(GridTest, WidthsAreKeptAndAMissingOneFallsBackOrHides)

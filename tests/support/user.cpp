@@ -284,13 +284,13 @@ void User::read(QMessageBox &box)
     m_lastMessage = {box.text(), box.windowTitle(), box.icon(),
                      box.defaultButton() ? plain(box.defaultButton()->text()) : QString()};
     if (box.buttons().size() == 1) {
-        box.buttons().constFirst()->click();
+        QTest::mouseClick(box.buttons().constFirst(), Qt::LeftButton);
     } else if (m_answers.empty()) {
         ADD_FAILURE() << "unforeseen question: " << qUtf8Printable(box.text());
     } else {
         const QString answer = m_answers.front();
         m_answers.pop_front();
-        buttonOf(box, answer).click();
+        QTest::mouseClick(&buttonOf(box, answer), Qt::LeftButton);
     }
 }
 

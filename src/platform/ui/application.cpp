@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QTextStream>
 #include <QTranslator>
@@ -34,6 +35,21 @@ public:
     }
 };
 
+/// A click first takes the focus from a field, which may answer with a message. Qt delivers the press only
+/// after that, when its release is long gone: a button would stay down and a list would drop open.
+class SpentClickFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::MouseButtonPress && event->spontaneous()
+               && !QApplication::mouseButtons().testFlag(static_cast<QMouseEvent *>(event)->button());
+    }
+};
+
 } // namespace
 
 void prepareApplication(QApplication &application)
@@ -45,6 +61,7 @@ void prepareApplication(QApplication &application)
     font.setFamilies({"Arial", "Liberation Sans"});
     font.setPointSize(9);
     QApplication::setFont(font);
+    application.installEventFilter(new SpentClickFilter(&application));
 
     auto *czech = new QTranslator(&application);
     if (czech->load("qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

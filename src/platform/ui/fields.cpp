@@ -15,9 +15,11 @@ bool isPassing(Qt::FocusReason reason)
            || reason == Qt::MenuBarFocusReason;
 }
 
-bool hasDefaultButton(const QWidget *window)
+/// Enter leads on to the next control, unless it belongs to a default button.
+bool leadsOn(const QKeyEvent *event, const QWidget *window)
 {
-    return std::ranges::any_of(window->findChildren<QPushButton *>(), &QPushButton::isDefault);
+    return isEnter(event)
+           && std::ranges::none_of(window->findChildren<QPushButton *>(), &QPushButton::isDefault);
 }
 
 } // namespace
@@ -108,27 +110,58 @@ void TextField::focusOutEvent(QFocusEvent *event)
     if (!window()->isVisible())
         return;
     if (isPassing(event->reason())) {
-        if (m_input.parse(text())) // half a date may wait for the user to come back
-            commit();
+        storeUnfinished();
     } else if (commit()) {
         setCursorPosition(0);
         emit left();
+    } else if (event->reason() == Qt::MouseFocusReason) {
+        setFocus();
     }
+}
+
+/// The user may never come back, so what can be stored is. If they do, they type on where they stopped.
+void TextField::storeUnfinished()
+{
+    const QString typed = text();
+    const int cursor = cursorPosition();
+    const auto edited = m_input.parse(typed);
+    if (isModified() && edited && commit() && value() == *edited) {
+        setText(typed);
+        setCursorPosition(cursor);
+        setModified(true);
+    }
+}
+
+bool TextField::isUnfinished() const
+{
+    return isModified() && window()->focusWidget() == this && !hasFocus();
+}
+
+bool TextField::focusNextPrevChild(bool next)
+{
+    const bool mayLeave = commit() && window()->focusWidget() == this; // storing may have moved the focus
+    return !mayLeave || QLineEdit::focusNextPrevChild(next);
 }
 
 void TextField::mousePressEvent(QMouseEvent *event)
 {
-    if (!std::exchange(m_enteredByClick, false)) // the entering click would drop the selection
+    m_keepsSelection = std::exchange(m_enteredByClick, false);
+    if (!m_keepsSelection)
         QLineEdit::mousePressEvent(event);
+}
+
+void TextField::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_keepsSelection)
+        QLineEdit::mouseMoveEvent(event);
 }
 
 void TextField::keyPressEvent(QKeyEvent *event)
 {
-    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!isEnter || hasDefaultButton(window()))
-        QLineEdit::keyPressEvent(event);
-    else if (commit() && hasFocus())
+    if (leadsOn(event, window()))
         focusNextChild();
+    else
+        QLineEdit::keyPressEvent(event);
 }
 
 ChoiceField::ChoiceField(std::vector<Choice> choices)
@@ -160,6 +193,14 @@ void ChoiceField::display()
 {
     const auto chosen = std::ranges::find(m_choices, value(), &Choice::value);
     setCurrentIndex(chosen == m_choices.end() ? -1 : int(chosen - m_choices.begin()));
+}
+
+void ChoiceField::keyPressEvent(QKeyEvent *event)
+{
+    if (leadsOn(event, window()))
+        focusNextChild();
+    else
+        QComboBox::keyPressEvent(event);
 }
 
 void ChoiceField::wheelEvent(QWheelEvent *event)
@@ -211,7 +252,8 @@ CheckField *FieldSet::check(const QString &field, const QString &caption)
 void FieldSet::show(const QStringList &names, const Record &values)
 {
     for (const auto &[name, field] : m_fields) {
-        if (const qsizetype index = names.indexOf(name); index >= 0)
+        const qsizetype index = names.indexOf(name);
+        if (index >= 0 && !(field->isUnfinished() && field->value() == values[index]))
             field->setValue(values[index]);
     }
 }

@@ -26,6 +26,9 @@ public:
     const Value &value() const { return m_value; }
     void setValue(const Value &value);
 
+    /// The user was typing here when another window came to the front.
+    virtual bool isUnfinished() const { return false; }
+
 protected:
     explicit Field(Value blank);
     ~Field() = default;
@@ -39,7 +42,7 @@ private:
 };
 
 /// Selects its content when entered and stores it when left. Enter goes on to the next control,
-/// unless the window has a default button.
+/// unless the window has a default button. After a refusal the focus stays.
 class TextField : public QLineEdit, public Field, public Editor
 {
     Q_OBJECT
@@ -48,6 +51,7 @@ public:
     explicit TextField(Input input = Input::text());
 
     bool commit() override;
+    bool isUnfinished() const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -60,12 +64,17 @@ protected:
     void display() override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void storeUnfinished();
+
     Input m_input;
     bool m_enteredByClick = false;
+    bool m_keepsSelection = false; ///< through the entering click, however the hand shakes
 };
 
 /// A drop-down list. A value that is not among the choices shows as an empty line and is kept.
@@ -87,6 +96,7 @@ public:
 
 protected:
     void display() override;
+    void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:

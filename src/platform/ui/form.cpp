@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QScreen>
 
 namespace quendo {
 namespace {
@@ -25,6 +26,11 @@ QBoxLayout *filled(QBoxLayout *box, std::initializer_list<LayoutPart> parts)
 }
 
 } // namespace
+
+bool isEnter(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
 
 bool commitEdits(QWidget *widget)
 {
@@ -63,7 +69,7 @@ void Button::run()
 
 void Button::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (isEnter(event))
         click();
     else
         QPushButton::keyPressEvent(event);
@@ -83,6 +89,13 @@ void Form::done(int result)
     const QScopedValueRollback closingNow(m_isClosing, true);
     if (prepareToClose(this, [this] { closing(); }))
         QDialog::done(result);
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible && !testAttribute(Qt::WA_Resized)) // Qt would stop at two thirds of the screen
+        resize(sizeHint().boundedTo(screen()->availableSize()));
+    QDialog::setVisible(visible);
 }
 
 Button *Form::backButton(const QString &caption)

@@ -22,6 +22,9 @@ protected:
     ~Editor() = default;
 };
 
+/// Either of the two Enter keys.
+bool isEnter(const QKeyEvent *event);
+
 /// Stores the field or list cell being edited in that widget's window.
 bool commitEdits(QWidget *widget);
 
@@ -57,6 +60,7 @@ public:
     Form(const QString &caption, QWidget *parent);
 
     void done(int result) override;
+    void setVisible(bool visible) override;
 
 protected:
     /// Runs on every way out, through `prepareToClose()`.

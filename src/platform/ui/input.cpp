@@ -16,11 +16,18 @@ QString pattern(const Input &input)
     case Input::Kind::SignedDecimal:
         return "-?" + pattern(Input::decimal(input.length));
     case Input::Kind::Date:
-        return "[0-9. ]{0,12}";
+        return "[0-9., ]{0,12}";
     case Input::Kind::Text:
         break;
     }
     return input.length > 0 ? QString(".{0,%1}").arg(input.length) : ".*";
+}
+
+/// A date may be typed on the numeric keypad alone: with its comma, or as six or eight digits.
+QString withPoints(QString date)
+{
+    static const QRegularExpression bareDigits(R"(^(\d\d)(\d\d)(\d\d|\d{4})$)");
+    return date.replace(u',', u'.').replace(bareDigits, R"(\1.\2.\3)");
 }
 
 } // namespace
@@ -44,7 +51,7 @@ std::optional<Value> Input::parse(const QString &typed) const
     case Kind::SignedDecimal:
         return Decimal<2>::leading(text.replace(u',', u'.'));
     case Kind::Date:
-        return text.isEmpty() ? QDate() : parseDate(text);
+        return text.isEmpty() ? QDate() : parseDate(withPoints(text));
     case Kind::Text:
         break;
     }

@@ -107,7 +107,8 @@ WaitMessage::WaitMessage(QWidget *parent, const QString &text)
     : m_label(new Banner(parent->window()))
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    setText(text);
+    present(*m_label, text);
+    parent->window()->repaint(); // all of it: the question that was just answered has left a hole
 }
 
 WaitMessage::~WaitMessage()

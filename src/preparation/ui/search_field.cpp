@@ -1,7 +1,5 @@
 #include "preparation/ui/search_field.h"
 
-#include <QKeyEvent>
-
 namespace quendo {
 
 SearchField::SearchField(const QString &name, Button *search, Input input)
@@ -19,7 +17,7 @@ void SearchField::offer()
 
 void SearchField::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (isEnter(event))
         m_search->run();
     else
         TextField::keyPressEvent(event);
