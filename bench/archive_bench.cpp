@@ -112,8 +112,13 @@ void start(benchmark::State &state)
     archive.close();
     XScreen screen;
     for (auto _ : state) {
-        const double inEmpty = median(9, [&] { return startMs(screen, empty); });
-        const double inArchive = median(9, [&] { return startMs(screen, archive); });
+        // The two take turns, and the quickest of each counts: a busy machine can only add to a start.
+        double inEmpty = startMs(screen, empty);
+        double inArchive = startMs(screen, archive);
+        for (int round = 0; round < 10; ++round) {
+            inEmpty = std::min(inEmpty, startMs(screen, empty));
+            inArchive = std::min(inArchive, startMs(screen, archive));
+        }
         judge(state,
               QString("start of the program in the archive (%1 ms) against a folder that is set up but "
                       "holds no series (%2 ms)")
