@@ -9,8 +9,6 @@
 #include <QListWidget>
 #include <QTest>
 
-#include <ranges>
-
 // One race day from an empty folder, through the windows alone: a men's slalom of two runs and a ladies'
 // giant slalom of one. The story is at the end of the file.
 
@@ -154,7 +152,7 @@ protected:
         inForm("Prezentace", [&](QWidget &form) {
             user.click(form, "Automaticky přidávat");
             user.fill(child(form, "hlkod"), {});
-            for (const ListedSkier &skier : fisList | std::views::reverse)
+            for (const ListedSkier &skier : fisList)
                 user.type(QString(skier.code) + u'\n');
 
             user.choose(child<QComboBox>(form, "hlkat"), "MI - Muži");
