@@ -2,13 +2,12 @@
 
 #include "platform/failure.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/qt_texts.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QTextStream>
-#include <QTranslator>
 
 namespace quendo {
 namespace {
@@ -63,9 +62,7 @@ void prepareApplication(QApplication &application)
     QApplication::setFont(font);
     application.installEventFilter(new SpentClickFilter(&application));
 
-    auto *czech = new QTranslator(&application);
-    if (czech->load("qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(czech);
+    translateQt(application);
 }
 
 bool hasDisplay()

@@ -10,6 +10,7 @@ std::optional<QString> pickFile(QWidget *parent, const QDir &folder, const FileR
     dialog.setOption(QFileDialog::DontUseNativeDialog); // a native one ignores the prompt
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setViewMode(QFileDialog::List); // the details are clipped, and in the language of the system
     dialog.setNameFilters(
         {QString("%1 (*.%2)").arg(request.extensions.join(", ").toUpper(), request.extensions.join(" *.")),
          "Všechny soubory (*)"});

@@ -52,7 +52,10 @@ TEST_F(Printing, ThePreviewTurnsPagesAndPrintsThoseChosenInTheDialog)
         user.choose(child<QComboBox>(preview), "Celá strana");
         EXPECT_THAT(labelsOf(preview), Contains("Strana 2 / 3"));
 
-        user.willMeet<QPrintDialog>([](QPrintDialog &dialog) { dialog.reject(); });
+        user.willMeet<QPrintDialog>([](QPrintDialog &dialog) {
+            EXPECT_EQ(child<QAbstractButton>(dialog, "duplexLong").text(), "Vazba na delší straně");
+            dialog.reject();
+        });
         user.click(preview, "Tisk...");
         user.willMeet<QPrintDialog>([](QPrintDialog &dialog) {
             child<QAbstractButton>(dialog, "printRange").setChecked(true);
