@@ -138,6 +138,21 @@ TEST_F(HandOver, WithoutTheOtherProgramNothingIsWrittenUnlessTheUserAsksForTheFi
     EXPECT_THAT(user.takeOpenedFiles(), IsEmpty());
 }
 
+TEST_F(HandOver, ANoticeSaysWhereAFileIsThatTheDesktopCannotOpen)
+{
+    const auto notices = [&] { return labelsOf(panel).filter(office().folder().absolutePath()); };
+    const InstalledPrograms editor({"text/plain"});
+    db().removeAll<Reporty>();
+    click("Seznam dle bodů");
+    EXPECT_THAT(notices(), IsEmpty());
+
+    click(daySet);
+    click("Export do XML");
+    EXPECT_EQ(notices().size(), 1);
+    EXPECT_TRUE(notices().value(0).contains("CZE102.xml"));
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+}
+
 TEST_F(HandOver, RacesWithoutACodexOfTheirOwnAreNamedBeforeAnythingIsWritten)
 {
     db().execute("UPDATE zavody SET codex = CASE zavod WHEN 1 THEN 'a1' WHEN 3 THEN 'A/1' ELSE codex END");

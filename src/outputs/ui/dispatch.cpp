@@ -3,8 +3,8 @@
 #include "library/roll_up.h"
 #include "library/series.h"
 #include "outputs/list_sheets.h"
+#include "outputs/ui/delivery.h"
 #include "platform/report/ui/printing.h"
-#include "platform/shell.h"
 #include "platform/ui/messages.h"
 
 namespace quendo {
@@ -56,8 +56,8 @@ void Dispatch::deliverList(const Output::TextList &write, const OutputJob &job)
     const std::optional<WrittenList> list = write(job);
     if (!list)
         return;
-    tell(list->warning);
-    openFile(list->path);
+    tell(m_parent->window(), list->warning);
+    showFile(m_parent->window(), list->path);
     if (job.options.print.PrimyTisk)
         printCopies(*list, job.options.print.PocKop);
 }
@@ -71,7 +71,7 @@ void Dispatch::deliverReport(const Output &output, const ReportTemplate &chosen,
         m_previewSize = Preview::Size::Maximised;
 
     const ReportContent content = output.report(job, chosen);
-    tell(content.warning);
+    tell(m_parent->window(), content.warning);
     requireForm(m_office.folder(), content.form); // a penalty code has a form of its own
     const Report report = Report::load(m_office.folder(), content.form, content.data());
     if (output.printsDirectly(job.options))
@@ -90,12 +90,6 @@ void Dispatch::printCopies(const WrittenList &list, int copies)
         for (const Report &sheet : sheets)
             printOnDefaultPrinter(sheet, QFileInfo(list.path).completeBaseName());
     }
-}
-
-void Dispatch::tell(const std::optional<Failure> &warning)
-{
-    if (warning)
-        complain(m_parent->window(), warning->text(), warning->title());
 }
 
 } // namespace quendo

@@ -22,7 +22,6 @@ private:
     void deliverList(const Output::TextList &write, const OutputJob &job);
     void deliverReport(const Output &output, const ReportTemplate &chosen, const OutputJob &job);
     void printCopies(const WrittenList &list, int copies);
-    void tell(const std::optional<Failure> &warning);
 
     QWidget *m_parent;
     Office &m_office;

@@ -2,6 +2,7 @@
 
 #include "library/roll_up.h"
 #include "library/series.h"
+#include "outputs/ui/delivery.h"
 #include "platform/mail.h"
 #include "platform/shell.h"
 #include "platform/ui/messages.h"
@@ -19,8 +20,7 @@ QStringList writeXmlFiles(QWidget *parent, OutputJob job, const std::vector<Zavo
     for (const Zavody &race : races) {
         job.race = raceOf(race);
         attempt(parent, [&] {
-            if (const auto warning = settleResults(job))
-                complain(parent, warning->text(), warning->title());
+            tell(parent, settleResults(job));
             paths.append(SaveXML(job.office, job.race, nationText));
         });
     }
@@ -52,7 +52,7 @@ void exportXml(QWidget *parent, const OutputJob &job)
     Database &db = job.office.db();
     const auto races = job.options.chkSada ? racesOfDay(db, job.race) : db.rows<Zavody>(job.race);
     for (const QString &path : writeXmlFiles(parent, job, races, NationText(job.options.nattj)))
-        openFile(path);
+        showFile(parent, path);
 }
 
 void mailResults(QWidget *parent, const OutputJob &job, const ResultsRecipient &recipient)

@@ -37,6 +37,10 @@ public:
     explicit Notice(QWidget *window)
         : Banner(window)
     {
+        for (QObject *sibling : window->children()) {
+            if (auto *notice = dynamic_cast<Notice *>(sibling))
+                notice->hide(); // an earlier one would peep out from behind
+        }
         qApp->installEventFilter(this);
     }
 
