@@ -10,6 +10,7 @@
 #include "platform/ui/messages.h"
 
 #include <QBoxLayout>
+#include <QScreen>
 
 namespace quendo {
 namespace {
@@ -45,7 +46,7 @@ Designer::Designer(QWidget *parent, const QDir &folder, const QString &path, Fie
     help->setFixedWidth(m_panel->sizeHint().width());
     setLayout(column({tools(), {row({{m_view, 1}, column({m_panel, help, stretch})}), 1}, commands}));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    resize(1300, 680);
+    resize(1300, screen()->availableSize().height() * 9 / 10);
     m_view->setFocus();
 }
 

@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
+#include <QScreen>
 
 namespace quendo {
 
@@ -29,7 +30,8 @@ Preview::Preview(QWidget *parent, const Report &report, const QString &title)
 
     setLayout(
         column({{m_pages, 1}, row({pageControls(), stretch, zoomControls(), stretch, print, backButton()})}));
-    resize(report.paper().width() > report.paper().height() ? 1200 : 880, 690);
+    resize(report.paper().width() > report.paper().height() ? 1200 : 880,
+           screen()->availableSize().height() * 9 / 10);
     m_pages->setFocus();
 }
 

@@ -87,6 +87,17 @@ std::vector<ChoiceField::Choice> fonts()
     return choices;
 }
 
+/// A form may use any colour, so the item's own is offered too.
+std::vector<ChoiceField::Choice> colors(const QString &own)
+{
+    std::vector<ChoiceField::Choice> choices{
+        {"černá", "#000000"}, {"šedá", "#555555"},    {"bílá", "#ffffff"},  {"tmavě modrá", "#14305a"},
+        {"modrá", "#003f9e"}, {"červená", "#c00000"}, {"zelená", "#006b2d"}};
+    if (std::ranges::count(choices, Value(own), &ChoiceField::Choice::value) == 0)
+        choices.push_back({"jiná (" + own + ")", own});
+    return choices;
+}
+
 /// A list whose longest line must not widen the panel.
 ChoiceField *narrow(ChoiceField *list)
 {
@@ -158,12 +169,7 @@ QGroupBox *SelectionPanel::itemBox()
     TextField *size = m_fields.text("size", length);
     lines->addRow(label("Velikost:", size),
                   row({size, m_fields.check("bold", "Tučné"), m_fields.check("italic", "Kurzíva"), stretch}));
-    lines->addRow("Barva:", m_fields.choice("color", {{"černá", "#000000"},
-                                                      {"šedá", "#606060"},
-                                                      {"bílá", "#ffffff"},
-                                                      {"červená", "#c00000"},
-                                                      {"modrá", "#003f9e"},
-                                                      {"zelená", "#006b2d"}}));
+    lines->addRow("Barva:", m_fields.choice("color", {}));
     lines->addRow("Zarovnání:", m_fields.choice("align", {{"vlevo", 0}, {"na střed", 1}, {"vpravo", 2}}));
     addPair("Zleva:", "x", "shora:", "y");
     addPair("Šířka:", "width", "výška:", "height");
@@ -195,7 +201,9 @@ void SelectionPanel::showItems()
     m_items->setChoices(std::move(choices));
     m_items->setValue(selected.size() == 1 ? qint64(*selected.begin()) : noSingleItem);
 
-    m_fields.show(fieldsOf(selected.empty() ? ReportItem() : items[*selected.begin()]));
+    const ItemFields shown = fieldsOf(selected.empty() ? ReportItem() : items[*selected.begin()]);
+    findChild<ChoiceField *>("color")->setChoices(colors(shown.color));
+    m_fields.show(shown);
     for (const QString &field : fieldNames<ItemFields>()) {
         const bool applies =
             std::ranges::any_of(selected, [&](size_t each) { return appliesTo(items[each].kind, field); });
