@@ -2,7 +2,6 @@
 
 #include "library/office.h"
 #include "library/race_tables.h"
-#include "outputs/list_tables.h"
 #include "outputs/printed_entries.h"
 #include "platform/files.h"
 #include "platform/spreadsheet_writer.h"
@@ -68,15 +67,16 @@ std::vector<Pair> combinationOf(Database &db, RaceKey race)
 
 void addCombination(ReportContent &report, const OutputJob &job)
 {
+    Database &db = job.office.db();
     Header &header = report.header;
     std::vector<Joined<PrintedEntry, PairPoints>> rows;
     if (job.options.chkSada) {
-        for (const Zavodnik &entry : entriesByPoints(job))
+        for (const Zavodnik &entry : byListPoints(db.rows<Zavodnik>(job.race), job.collation))
             rows.push_back({printedEntry(header, entry), {}});
     } else {
         header.nattj = job.options.nattj;
         header.discc = "Kombinace";
-        for (const Pair &pair : combinationOf(job.office.db(), job.race))
+        for (const Pair &pair : combinationOf(db, job.race))
             rows.push_back({printedEntry(header, pair), pair});
     }
     report.tables["pomzav"] = toRecords(rows);

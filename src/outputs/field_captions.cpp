@@ -166,12 +166,7 @@ Captions captions()
 FieldCatalog fieldCatalog(const OutputJob &job, const QString &reportId)
 {
     rollUpRace(job.office.db(), job.race);
-    try {
-        outputNamed(reportId);
-    } catch (const Failure &) {
-        return {{}, captions()};
-    }
-    return {reportData(job, reportId), captions()};
+    return {findOutput(reportId) ? reportData(job, reportId) : ReportData(), captions()};
 }
 
 } // namespace quendo

@@ -96,15 +96,10 @@ void addRegisteredSkiers(ReportContent &report, const OutputJob &job)
         {"chSJ", options.chSJ}, {"chSL", options.chSL}, {"chOS", options.chOS}, {"chSO", options.chSO}};
 }
 
-std::vector<Zavodnik> entriesByPoints(const OutputJob &job)
-{
-    const auto name = [](const Zavodnik &entry) { return QStringList{entry.prijmeni, entry.jmeno}; };
-    return sortedBy(byTexts(job.office.db().rows<Zavodnik>(job.race), job.collation, name), &Zavodnik::body);
-}
-
 void addEntriesByPoints(ReportContent &report, const OutputJob &job)
 {
-    report.tables[pomzav] = toRecords(printedEntries(report.header, entriesByPoints(job)));
+    const auto entries = byListPoints(job.office.db().rows<Zavodnik>(job.race), job.collation);
+    report.tables[pomzav] = toRecords(printedEntries(report.header, entries));
 }
 
 void addStartList1(ReportContent &report, const OutputJob &job)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "library/entry_tables.h"
 #include "outputs/output_job.h"
 #include "outputs/report_content.h"
 
@@ -13,7 +12,6 @@ namespace quendo {
 void addRegisteredSkiers(ReportContent &report, const OutputJob &job);
 
 /// All entries of the race by their list points, and then by name.
-std::vector<Zavodnik> entriesByPoints(const OutputJob &job);
 void addEntriesByPoints(ReportContent &report, const OutputJob &job);
 
 void addStartList1(ReportContent &report, const OutputJob &job);

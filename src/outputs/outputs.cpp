@@ -61,14 +61,19 @@ ReportContent Output::report(const OutputJob &job, const ReportTemplate &chosen)
     return content;
 }
 
-const Output &outputNamed(const QString &name)
+const Output *findOutput(const QString &name)
 {
     const QString sought = name == penaltyCodeReport ? penaltyReport : name;
     const auto found = std::ranges::find_if(
         outputs(), [&](const Output &output) { return output.id == sought || output.control == sought; });
-    if (name.isEmpty() || found == outputs().end())
-        throw Failure(QString("Sestavu s identifikátorem „%1“ žádný výstup netiskne.").arg(name));
-    return *found;
+    return name.isEmpty() || found == outputs().end() ? nullptr : &*found;
+}
+
+const Output &outputNamed(const QString &name)
+{
+    if (const Output *found = findOutput(name))
+        return *found;
+    throw Failure(QString("Sestavu s identifikátorem „%1“ žádný výstup netiskne.").arg(name));
 }
 
 ReportData reportData(const OutputJob &job, const QString &name)

@@ -59,7 +59,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(Output::Traits)
 
 const std::vector<Output> &outputs();
 
-/// By its report ID or by the name of its button. Throws a Failure if there is none.
+/// By its report ID or by the name of its button; null if there is none.
+const Output *findOutput(const QString &name);
+/// The same, and throws a Failure if there is none.
 const Output &outputNamed(const QString &name);
 
 /// What the forms of a report ID, or of the output with that button, receive for the job's race.

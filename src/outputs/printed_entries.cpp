@@ -1,5 +1,7 @@
 #include "outputs/printed_entries.h"
 
+#include "results/xml_results.h"
+
 namespace quendo {
 namespace {
 
@@ -41,16 +43,15 @@ private:
 
 QString nationOrClub(const Header &header, const QString &nation, const QString &club)
 {
-    switch (header.nattj) {
-    case 1:
+    switch (NationText(header.nattj)) {
+    case NationText::Nation:
         return nation;
-    case 2:
+    case NationText::Club:
         return club;
-    case 3:
+    case NationText::NationAndClub:
         return nation.isEmpty() || club.isEmpty() ? nation + club : nation + " / " + club;
-    default:
-        return header.fis ? nation : club;
     }
+    return header.fis ? nation : club;
 }
 
 PrintedEntry printedEntry(const Header &header, const Zavodnik &entry)

@@ -1,5 +1,6 @@
 #include "platform/plain_workbook.h"
 
+#include "platform/biff.h"
 #include "platform/compound_file.h"
 
 #include <QtEndian>
@@ -13,25 +14,7 @@
 namespace quendo {
 namespace {
 
-enum class Id : quint16 {
-    Formula = 0x0006,
-    Eof = 0x000A,
-    FilePass = 0x002F,
-    Continue = 0x003C,
-    CodePage = 0x0042,
-    BoundSheet = 0x0085,
-    MulRk = 0x00BD,
-    RString = 0x00D6,
-    Sst = 0x00FC,
-    LabelSst = 0x00FD,
-    Dimensions = 0x0200,
-    Number = 0x0203,
-    Label = 0x0204,
-    BoolErr = 0x0205,
-    String = 0x0207,
-    Rk = 0x027E,
-    Bof = 0x0809
-};
+using biff::Id;
 
 struct Damaged
 {};

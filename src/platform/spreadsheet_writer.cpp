@@ -1,5 +1,6 @@
 #include "platform/spreadsheet_writer.h"
 
+#include "platform/biff.h"
 #include "platform/compound_file.h"
 #include "platform/files.h"
 #include "platform/overloaded.h"
@@ -20,23 +21,7 @@ using u32 = quint32;
 constexpr size_t dataRowsPerSheet = 16384 - 1;
 constexpr qsizetype longestText = 255;
 
-enum class Id : u16 {
-    Eof = 0x000A,
-    Font = 0x0031,
-    Window1 = 0x003D,
-    CodePage = 0x0042,
-    ColInfo = 0x007D,
-    BoundSheet = 0x0085,
-    Xf = 0x00E0,
-    Dimensions = 0x0200,
-    Number = 0x0203,
-    Label = 0x0204,
-    BoolErr = 0x0205,
-    Window2 = 0x023E,
-    Style = 0x0293,
-    Format = 0x041E,
-    Bof = 0x0809
-};
+using biff::Id;
 
 enum class Part : u16 { Globals = 0x05, Sheet = 0x10 };
 

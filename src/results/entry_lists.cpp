@@ -2,6 +2,7 @@
 #include "results/list_blocks.h"
 #include "results/list_columns.h"
 #include "results/list_context.h"
+#include "results/missing_data.h"
 
 namespace quendo {
 namespace {
@@ -15,36 +16,6 @@ struct SkierList
     std::function<bool(const Lyzari &)> isListed;
     std::function<Columns(const Lyzari &)> furtherColumns;
 };
-
-void logTrouble(Office &office, RaceKey race, const QString &popis, Zavodlog::Severity severity,
-                const QString &starah = {})
-{
-    office.log().write({.sz = race.sz,
-                        .zavod = race.zavod,
-                        .ID = "TISKSEZ",
-                        .popis = popis,
-                        .starah = starah,
-                        .severity = severity});
-}
-
-/// The category of the race. Whatever is missing on the way to it is logged.
-std::optional<Kategorie> categoryOfRace(Office &office, RaceKey key)
-{
-    Database &db = office.db();
-    if (!db.find<Souborzavodu>(key.sz)) {
-        logTrouble(office, {key.sz, 0}, "Data o souboru závodů nenalezena", Zavodlog::DataMissing);
-        return std::nullopt;
-    }
-    const auto race = db.find<Zavody>(key);
-    if (!race) {
-        logTrouble(office, key, "Data o závodu nenalezena", Zavodlog::DataMissing);
-        return std::nullopt;
-    }
-    auto category = db.find<Kategorie>(race->kategorie);
-    if (!category)
-        logTrouble(office, key, "Data o kategorii nenalezena", Zavodlog::DataMissing, race->kategorie);
-    return category;
-}
 
 QStringList skierLines(const ListContext &list, const SkierList &kind, bool men)
 {
@@ -68,7 +39,7 @@ QStringList skierLines(const ListContext &list, const SkierList &kind, bool men)
 
 std::optional<WrittenList> writeSkierList(Office &office, const ListRequest &request, const SkierList &kind)
 {
-    const auto category = categoryOfRace(office, request.race);
+    const auto category = categoryOrLogged(office, request.race);
     if (!category)
         return std::nullopt;
     const ListContext list(office, request);
@@ -76,12 +47,21 @@ std::optional<WrittenList> writeSkierList(Office &office, const ListRequest &req
     try {
         return list.write(kind.prefix, lines);
     } catch (const Failure &failure) {
-        logTrouble(office, request.race, failure.text(), Zavodlog::Failed);
+        logStoppedOutput(office, request.race, failure.text(), Zavodlog::Failed);
         throw;
     }
 }
 
 } // namespace
+
+std::vector<Zavodnik> byListPoints(std::vector<Zavodnik> entries, Collation collation)
+{
+    entries = byTexts(std::move(entries), collation, [](const Zavodnik &entry) {
+        return QStringList{entry.prijmeni, entry.jmeno};
+    });
+    std::ranges::stable_sort(entries, {}, &Zavodnik::body);
+    return entries;
+}
 
 WrittenList TiskSL0(Office &office, const ListRequest &request)
 {
@@ -89,15 +69,10 @@ WrittenList TiskSL0(Office &office, const ListRequest &request)
     const auto shown = [](Points points) { return points > 990_pts ? QString() : pointsText(points); };
 
     const ListContext list(office, request);
-    auto entries = byTexts(list.entries(), list.collation(), [](const Zavodnik &entry) {
-        return QStringList{entry.prijmeni, entry.jmeno};
-    });
-    std::ranges::stable_sort(entries, {}, &Zavodnik::body);
-
     const bool hasNationalPoints = list.series().list2 > 0 && list.language() == Language::Czech;
     PageWriter pages(list, hasNationalPoints ? ListCode::SL3 : ListCode::SL0,
                      titleBlock(list, list.category(), 52));
-    for (const Zavodnik &entry : entries) {
+    for (const Zavodnik &entry : byListPoints(list.entries(), list.collation())) {
         Columns columns{{9, codeText(entry.kod, firstShownCode)},
                         {17, nameOf(entry)},
                         {45, list.oddil(entry)},

@@ -1,13 +1,13 @@
 #include "results/referee_report.h"
 
-#include "library/office.h"
+#include "library/list_lines.h"
 #include "library/race_tables.h"
 #include "library/ranking.h"
-#include "library/reference_tables.h"
 #include "library/texts.h"
 #include "platform/document.h"
 #include "platform/files.h"
 #include "platform/shell.h"
+#include "results/missing_data.h"
 
 namespace quendo {
 namespace {
@@ -27,7 +27,7 @@ std::vector<DocumentFilling::Bookmark> bookmarks(Database &db, const Souborzavod
     QString discipline = GetDiscSlovy(db, race.disciplina, language);
     if (race.pocetkol > 1)
         discipline += QString(series.isFis() ? " %1. Run" : " %1. kolo").arg(kz);
-    const Jury referee = db.find<Jury>(raceOf(race), int(Jury::Referee)).value_or(Jury());
+    const Jury referee = GetJury(db, raceOf(race), Jury::Referee);
     const bool isNamed = !referee.last.trimmed().isEmpty();
     return {{"TitleOfRace1", withoutTrailingBlanks(series.titleofrace1)},
             {"Kategorie", GetKatSlovy(db, race.kategorie, language)},
@@ -71,27 +71,6 @@ std::vector<DocumentFilling::Section> sections(const std::vector<Zavodnik> &entr
     // clang-format on
 }
 
-/// The event to log when something that the report needs is not in the tables.
-std::optional<Zavodlog> missingData(Database &db, RaceKey key)
-{
-    const auto event = [&](int zavod, const QString &what, const QString &code = {}) {
-        return Zavodlog{.sz = key.sz,
-                        .zavod = zavod,
-                        .ID = "TISKSEZ",
-                        .popis = what,
-                        .starah = code,
-                        .severity = Zavodlog::DataMissing};
-    };
-    if (!db.find<Souborzavodu>(key.sz))
-        return event(0, "Data o souboru závodů nenalezena");
-    const auto race = db.find<Zavody>(key);
-    if (!race)
-        return event(key.zavod, "Data o závodu nenalezena");
-    if (!db.find<Kategorie>(race->kategorie))
-        return event(key.zavod, "Data o kategorii nenalezena", race->kategorie);
-    return std::nullopt;
-}
-
 QByteArray readTemplate(const QDir &folder)
 {
     const auto path = locate(folder, templateName);
@@ -107,14 +86,12 @@ QByteArray readTemplate(const QDir &folder)
 
 bool TiskREP(Office &office, RaceKey race, int kz)
 {
-    Database &db = office.db();
-    if (const auto event = missingData(db, race)) {
-        office.log().write(*event);
+    if (!categoryOrLogged(office, race))
         return true;
-    }
     if (!hasProgramFor(".doc"))
         return false;
 
+    Database &db = office.db();
     const QByteArray blank = readTemplate(office.folder());
     const DocumentFilling filling{bookmarks(db, *db.find<Souborzavodu>(race.sz), *db.find<Zavody>(race), kz),
                                   sections(db.rows<Zavodnik>(race), kz)};

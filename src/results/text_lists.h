@@ -39,6 +39,9 @@ struct WrittenList
 WrittenList TiskSL1(Office &office, const ListRequest &request);
 WrittenList TiskSL2(Office &office, const ListRequest &request);
 
+/// Equal points go by name.
+std::vector<Zavodnik> byListPoints(std::vector<Zavodnik> entries, Collation collation);
+
 /// The entries of the race by their list points.
 WrittenList TiskSL0(Office &office, const ListRequest &request);
 

@@ -1,5 +1,6 @@
 #include "results/xml_results.h"
 
+#include "library/list_lines.h"
 #include "library/office.h"
 #include "library/ranking.h"
 #include "library/reference_tables.h"
@@ -112,13 +113,11 @@ private:
         parent(name, attributes, [&] { leaves(elements); });
     }
 
-    Jury jury(Jury::Role role) const { return m_db.find<Jury>(raceOf(m_race), int(role)).value_or(Jury()); }
-
     void raceHeader()
     {
         const QDate date = m_race.dateofrace;
         const QDate inSeason = date.month() >= firstMonthOfSeason ? date.addYears(1) : date;
-        const Jury delegate = jury(Jury::Delegate);
+        const Jury delegate = GetJury(m_db, raceOf(m_race), Jury::Delegate);
         parent("Raceheader", {{"Sector", "AL"}, {"Sex", m_series.isFis() ? m_sex : m_race.kategorie}}, [&] {
             leaves({{"Season", inSeason.toString(u"yyyy")},
                     {"Codex", m_race.codex},
@@ -140,7 +139,7 @@ private:
 
     void juryMember(const QString &function, Jury::Role role)
     {
-        const Jury member = jury(role);
+        const Jury member = GetJury(m_db, raceOf(m_race), role);
         branch("Jury", {{"Function", function}},
                {{"Jurylastname", member.last}, {"Juryfirstname", member.first}, {"Jurynation", member.nat}});
     }

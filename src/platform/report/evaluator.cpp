@@ -3,16 +3,6 @@
 namespace quendo {
 namespace {
 
-template <class T>
-const T *named(const std::map<QString, T> &map, const QString &name)
-{
-    for (const auto &[key, value] : map) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return &value;
-    }
-    return nullptr;
-}
-
 template <class Key, class T>
 const T &cached(QHash<Key, T> &cache, const Key &key, auto make)
 {
@@ -43,9 +33,7 @@ Evaluator::Evaluator(const ReportData &data)
 
 const Records &Evaluator::table(const QString &name, const Place &place) const
 {
-    if (name.compare(u"header", Qt::CaseInsensitive) == 0)
-        return m_data.header;
-    if (const Records *table = named(m_data.tables, name))
+    if (const Records *table = m_data.table(name))
         return *table;
     throw formFault(place, QString("Neznámá tabulka „%1“.").arg(name));
 }
@@ -64,7 +52,7 @@ Value Evaluator::value(const QString &name, const Position &position, const Plac
         return *found;
     if (const auto found = field(m_data.header, 0, name))
         return *found;
-    if (const Value *found = named(m_data.values, name))
+    if (const Value *found = m_data.value(name))
         return *found;
     throw formFault(place, QString("Neznámé pole „%1“.").arg(name));
 }
@@ -106,7 +94,7 @@ QString Evaluator::formatted(const Value &value, const QString &format, const Pl
 {
     if (format.isEmpty())
         return displayText(value);
-    if (const ValueFormat *found = named(m_data.formats, format))
+    if (const ValueFormat *found = m_data.format(format))
         return (*found)(value);
     throw formFault(place, QString("Neznámý formát „%1“.").arg(format));
 }

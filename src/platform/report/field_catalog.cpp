@@ -33,7 +33,7 @@ FieldCatalog::FieldCatalog(ReportData data, Captions captions)
 std::vector<FieldCatalog::Group> FieldCatalog::offers(const Section &section) const
 {
     std::vector<Group> groups;
-    const Records *table = tableOf(section);
+    const Records *table = m_data.table(section.table);
     if (table)
         groups.push_back(group("Údaje řádku", section, table->fields + QStringList{"#row", "#count"}));
 
@@ -72,7 +72,7 @@ QString FieldCatalog::describe(const Section &section, const ReportItem &item) c
 bool FieldCatalog::holds(const Section &section, const QString &condition) const
 {
     Evaluator evaluator(m_data);
-    Position position = firstRowOf(tableOf(section));
+    Position position = firstRowOf(m_data.table(section.table));
     position.pages = 2;
     try {
         for (size_t row = 0; row < std::max<size_t>(position.count, 2); ++row) {
@@ -90,23 +90,14 @@ bool FieldCatalog::holds(const Section &section, const QString &condition) const
 void FieldCatalog::check(const Section &section, const ReportItem &item) const
 {
     Evaluator evaluator(m_data);
-    evaluator.text(item.text, firstRowOf(tableOf(section)), {});
-    evaluator.holds(item.condition, firstRowOf(tableOf(section)), {});
-}
-
-const Records *FieldCatalog::tableOf(const Section &section) const
-{
-    for (const auto &[name, table] : m_data.tables) {
-        if (name.compare(section.table, Qt::CaseInsensitive) == 0)
-            return &table;
-    }
-    return nullptr;
+    evaluator.text(item.text, firstRowOf(m_data.table(section.table)), {});
+    evaluator.holds(item.condition, firstRowOf(m_data.table(section.table)), {});
 }
 
 Caption FieldCatalog::captionOf(const Section &section, const QString &field) const
 {
     const QString name = field.toLower();
-    const Records *table = tableOf(section);
+    const Records *table = m_data.table(section.table);
     const QString qualified = table && table->indexOf(name) >= 0 ? name : "header." + name;
     return m_captions.value(qualified, m_captions.value(name, m_captions.value(name.section(u'.', -1))));
 }
@@ -121,7 +112,7 @@ FieldCatalog::Group FieldCatalog::group(const QString &caption, const Section &s
         const QString reference = u'{' + field + (format.isEmpty() ? format : u':' + format) + u'}';
         if (!words.isEmpty())
             result.offers.push_back(
-                {words, reference, evaluator.text(reference, firstRowOf(tableOf(section)), {})});
+                {words, reference, evaluator.text(reference, firstRowOf(m_data.table(section.table)), {})});
     }
     std::ranges::sort(result.offers, QCollator(QLocale::Czech), &Offer::caption);
     return result;

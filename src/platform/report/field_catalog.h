@@ -52,7 +52,6 @@ public:
     void check(const Section &section, const ReportItem &item) const;
 
 private:
-    const Records *tableOf(const Section &section) const;
     Caption captionOf(const Section &section, const QString &field) const;
     Group group(const QString &caption, const Section &section, const QStringList &fields) const;
 
