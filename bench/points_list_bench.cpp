@@ -49,13 +49,10 @@ void writeFisPair(const QDir &folder, int competitors)
 /// The median of imports into a new working folder each.
 double importMs(const QDir &pair, int repeats)
 {
-    std::vector<double> times(repeats);
-    std::ranges::generate(times, [&] {
+    return median(repeats, [&] {
         BenchOffice office;
         return elapsedMs([&] { importFisPair(*office, openListFile(pair.filePath("AL622com.csv"))); });
     });
-    std::ranges::sort(times);
-    return times[times.size() / 2];
 }
 
 void fisImport(benchmark::State &state)

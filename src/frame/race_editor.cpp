@@ -91,6 +91,8 @@ QGridLayout *RaceEditor::fieldGrid()
 
 void RaceEditor::refresh()
 {
+    if (m_frmParametry)
+        m_frmParametry->closeIfOutdated();
     const auto &[curSZ, curZav] = m_hub.selection();
     setShown(this, curSZ.has_value());
     for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))

@@ -10,6 +10,8 @@ class QGridLayout;
 
 namespace quendo {
 
+class Parametry;
+
 /// `conZav`: chooses a race of the selected series and edits it in place.
 class RaceEditor : public QGroupBox
 {
@@ -41,7 +43,7 @@ private:
     ChoiceField *m_disciplines;
     QLabel *m_count = label({});
     Button *m_add;
-    QPointer<Form> m_frmParametry;
+    QPointer<Parametry> m_frmParametry;
 };
 
 } // namespace quendo

@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace quendo {
 namespace {
 
@@ -110,18 +112,24 @@ const std::vector<Declared> &declaredTables()
     return tables;
 }
 
+void dropIndex(Database &db, const TableLayout &table, const Tag &tag)
+{
+    db.execute(QString("DROP INDEX IF EXISTS %1_%2").arg(table.name(), tag.name));
+}
+
+void buildIndex(Database &db, const TableLayout &table, const Tag &tag)
+{
+    dropIndex(db, table, tag);
+    db.execute(QString("CREATE %1 INDEX %2_%3 ON %2 (%4)")
+                   .arg(tag.unique ? "UNIQUE" : "", table.name(), tag.name, tag.expression));
+}
+
 void buildIndexes(Database &db, const Declared &table)
 {
-    const QString &name = table.layout.name();
-    const auto build = [&](const QString &tag, const QString &expression, bool unique) {
-        db.execute(QString("DROP INDEX IF EXISTS %1_%2").arg(name, tag));
-        db.execute(
-            QString("CREATE %1 INDEX %2_%3 ON %2 (%4)").arg(unique ? "UNIQUE" : "", name, tag, expression));
-    };
     if (!table.layout.key().isEmpty())
-        build(table.keyTag, table.layout.keyColumns(), true);
+        buildIndex(db, table.layout, {table.keyTag, qUtf8Printable(table.layout.keyColumns()), true});
     for (const Tag &tag : table.tags)
-        build(tag.name, tag.expression, tag.unique);
+        buildIndex(db, table.layout, tag);
 }
 
 QStringList rebuildIndexes(Database &db, Rebuilt upTo)
@@ -231,6 +239,21 @@ void bulkTransaction(Database &db, const std::function<void()> &action)
     db.transaction([&] {
         action();
         limitCache(db, usualCacheMegabytes); // the changed pages stay until the commit has written them
+    });
+}
+
+void insertInBulk(Database &db, const TableLayout &table, qsizetype rows, const std::function<void()> &insert)
+{
+    if (rows < db.count(table, {}))
+        return bulkTransaction(db, insert);
+    const auto declared =
+        std::ranges::find(declaredTables(), &table, [](const Declared &one) { return &one.layout; });
+    db.transaction([&] {
+        for (const Tag &tag : declared->tags)
+            dropIndex(db, table, tag);
+        insert();
+        for (const Tag &tag : declared->tags)
+            buildIndex(db, table, tag);
     });
 }
 

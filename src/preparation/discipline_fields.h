@@ -14,8 +14,12 @@ struct DisciplineFields
     int Skier::*nationalPosition;
     int Skier::*topPoints;
     int Skier::*topRank;
+
+    /// Fields are named after their discipline: "max%1" gives "maxsl".
+    QString fieldName(const QString &pattern) const { return pattern.arg(QString(id).toLower()); }
 };
 
+/// In the order in which the points lists give them.
 inline constexpr DisciplineFields disciplineFields[]{
     {"SJ", &Skier::sj, &Skier::sjp, &Skier::sjcz, &Skier::sjczp, &Skier::wcsj, &Skier::wcsjp},
     {"SL", &Skier::sl, &Skier::slp, &Skier::slcz, &Skier::slczp, &Skier::wcsl, &Skier::wcslp},

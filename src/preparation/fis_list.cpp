@@ -1,5 +1,6 @@
 #include "library/categories.h"
-#include "preparation/list_reading.h"
+#include "preparation/list_builder.h"
+#include "preparation/list_rows.h"
 
 #include <QFileInfo>
 
@@ -135,7 +136,7 @@ PointsList readFisPair(const ListFile &competitors, const ListFile &points,
     });
 
     PointsList list = builder.take();
-    std::stable_partition(list.skiers.begin(), list.skiers.end(), std::mem_fn(&Skier::p));
+    list.skiers.sort([](const Skier &one, const Skier &other) { return one.p && !other.p; }); // men first
     return list;
 }
 

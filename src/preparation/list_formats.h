@@ -3,7 +3,9 @@
 #include "library/reference_tables.h"
 #include "library/skier_tables.h"
 #include "platform/failure.h"
+#include "preparation/omissions.h"
 
+#include <list>
 #include <span>
 
 // The three formats of a points list. The readers touch neither the disk nor the database; for a file
@@ -19,20 +21,10 @@ struct ListFile
 
 Failure wrongKindOfList(const QString &path);
 
-/// The rows that gave no entry although they were meant to.
-struct Omissions
-{
-    /// First name, surname and code of every row whose code an earlier row had.
-    QStringList duplicates;
-    /// How many rows hold a code or a number that cannot be read, and where the first one stands.
-    int unreadable = 0;
-    QString firstUnreadable;
-};
-
 struct PointsList
 {
-    Listiny list; ///< without its number and its count
-    std::vector<Skier> skiers;
+    Listiny list;            ///< without its number and its count
+    std::list<Skier> skiers; ///< too many and too large to be moved about
     Omissions omissions;
 };
 

@@ -1,6 +1,8 @@
 #include "library/texts.h"
 #include "platform/files.h"
-#include "preparation/list_reading.h"
+#include "preparation/discipline_fields.h"
+#include "preparation/list_builder.h"
+#include "preparation/list_rows.h"
 
 #include <QFileInfo>
 
@@ -37,8 +39,8 @@ Listiny describedList(const QString &descriptor)
                  .nazev = tagValue(descriptor, "Nazev")};
     // The tags of the F, max and Z values are their fields' names in capitals.
     for (const char *pattern : {"f%1", "max%1", "z%1m", "z%1w"}) {
-        for (const char *discipline : {"sj", "sl", "os", "so"}) {
-            const QString field = QString(pattern).arg(discipline);
+        for (const DisciplineFields &discipline : disciplineFields) {
+            const QString field = discipline.fieldName(pattern);
             setField(list, field, tagValue(descriptor, field.toUpper()));
         }
     }

@@ -1,5 +1,6 @@
 #include "library/categories.h"
-#include "preparation/list_reading.h"
+#include "preparation/list_builder.h"
+#include "preparation/list_rows.h"
 
 namespace quendo {
 namespace {

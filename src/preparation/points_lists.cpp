@@ -39,8 +39,7 @@ public:
         m_office.log().write({.ID = "LB+START", .popis = "Zahájení načítání LB", .starah = chosen});
         try {
             PointsList content = read();
-            Listiny stored;
-            bulkTransaction(m_office.db(), [&] { stored = store(content); });
+            const Listiny stored = m_office.db().transaction([&] { return store(content); });
             m_office.log().write({.ID = "LBADD", .popis = "Listina bodů úspěšně načtena"});
             return {stored, std::move(content.omissions)};
         } catch (const Failure &) {
@@ -74,8 +73,10 @@ private:
             throw Refusal("Další listinu bodů nelze načíst: nejvyšší možné číslo listiny je 999.");
 
         db.removeAll<Vlb>(listina);
-        for (Skier &skier : content.skiers)
-            db.insert(Vlb{{{listina}, std::move(skier)}});
+        insertInBulk(db, TableLayout::of<Vlb>(), std::ssize(content.skiers), [&] {
+            for (Skier &skier : content.skiers)
+                db.insert(Vlb{{{listina}, std::move(skier)}});
+        });
         content.list.listina = listina;
         db.insert(content.list);
         refreshcount(db);

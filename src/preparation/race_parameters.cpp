@@ -21,6 +21,12 @@ void overwrite(Database &db, const R &row, const Key &...keyAfterRace)
 
 } // namespace
 
+bool RaceParameters::operator==(const RaceParameters &other) const
+{
+    const auto same = [&](auto rows) { return toRecords(this->*rows).rows == toRecords(other.*rows).rows; };
+    return same(&RaceParameters::courses) && same(&RaceParameters::setters) && same(&RaceParameters::jury);
+}
+
 std::optional<int> initdata(Database &db, RaceKey race)
 {
     const auto found = db.find<Zavody>(race);
@@ -46,8 +52,8 @@ std::optional<int> initdata(Database &db, RaceKey race)
 RaceParameters raceParameters(Database &db, RaceKey race, int runs)
 {
     const QString ofRuns = "WHERE sz = ? AND zavod = ? AND kz BETWEEN 1 AND ?";
-    return {db.select<Kolozavodu>(ofRuns, race, runs), db.select<Setters>(ofRuns, race, runs),
-            db.rows<Jury>(race)};
+    return {db.select<Kolozavodu>(ofRuns + " ORDER BY kz", race, runs),
+            db.select<Setters>(ofRuns + " ORDER BY kz, setid", race, runs), db.rows<Jury>(race)};
 }
 
 void storeRaceParameters(Database &db, const RaceParameters &edited)

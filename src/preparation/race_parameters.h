@@ -13,6 +13,9 @@ struct RaceParameters
     std::vector<Kolozavodu> courses;
     std::vector<Setters> setters;
     std::vector<Jury> jury;
+
+    /// By the values of the rows.
+    bool operator==(const RaceParameters &other) const;
 };
 
 /// Adds the blank rows that the race lacks, and deletes those of a second run that it does not have.

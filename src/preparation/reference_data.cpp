@@ -39,6 +39,11 @@ std::vector<Pohar> cupPointsByPlace(Database &db)
     return db.select<Pohar>("ORDER BY misto, rowid");
 }
 
+Pohar addCupPoints(Database &db)
+{
+    return db.insert(Pohar());
+}
+
 std::optional<Pohar> deleteCupPoints(Office &office, const Pohar &row)
 {
     office.db().remove(row);

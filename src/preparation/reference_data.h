@@ -20,6 +20,9 @@ void deleteCategory(Office &office, const Kategorie &category);
 
 std::vector<Pohar> cupPointsByPlace(Database &db);
 
+/// Adds a row of place 0 with no points.
+Pohar addCupPoints(Database &db);
+
 /// Returns the row that was stored next after it, if there is one.
 std::optional<Pohar> deleteCupPoints(Office &office, const Pohar &row);
 

@@ -4,6 +4,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/spreadsheet_reader.h"
+#include "preparation/list_cells.h"
 
 #include <QFileInfo>
 
@@ -14,12 +15,7 @@ namespace {
 
 enum SheetColumn { Kod, Jmeno, Prijmeni, Tj, Rocnik, Kat, Nat, Kr, Z1, ColumnCount };
 
-bool isDigit(QChar character)
-{
-    return character >= u'0' && character <= u'9';
-}
-
-/// 0 for an empty cell.
+/// Nothing but digits, since the cells were typed by hand; 0 for an empty one.
 std::optional<int> numberIn(const QString &cell, int digits)
 {
     return cell.size() <= digits && std::ranges::all_of(cell, isDigit) ? std::optional(cell.toInt())
@@ -52,18 +48,6 @@ std::optional<Impzav> importRow(const QStringList &cells)
                   .z1 = *z1};
 }
 
-QString warningOf(const std::vector<SheetRow> &passedOver)
-{
-    constexpr int longestQuote = 200;
-    if (passedOver.empty())
-        return {};
-    return QString(
-               "Počet vynechaných řádků s nečitelným kódem nebo číslem : %1\nPrvní z nich je řádek %2 : %3")
-        .arg(passedOver.size())
-        .arg(passedOver.front().number)
-        .arg(passedOver.front().cells.join(u' ').simplified().left(longestQuote));
-}
-
 } // namespace
 
 StartListFile readStartList(const QString &path)
@@ -72,22 +56,22 @@ StartListFile readStartList(const QString &path)
     if (!sheet.empty() && holdsWords(sheet.front().cells[Kod]))
         sheet.erase(sheet.begin());
 
-    std::vector<Impzav> rows;
-    std::vector<SheetRow> passedOver;
-    for (const SheetRow &sheetRow : sheet) {
-        if (const auto row = importRow(sheetRow.cells))
-            rows.push_back(*row);
+    const QString name = QFileInfo(path).fileName();
+    StartListFile file;
+    for (const auto &[number, cells] : sheet) {
+        if (const auto row = importRow(cells))
+            file.rows.push_back(*row);
         else
-            passedOver.push_back(sheetRow);
+            file.omissions.noteUnreadable(name, number, cells.join(u' '));
     }
-    if (rows.empty()) {
+    if (file.rows.empty()) {
         throw Failure(
             QString("Soubor %1 neobsahuje startovní listinu. První list musí mít sloupce kód, jméno, "
                     "příjmení, oddíl, ročník, kategorie, stát, kraj a kritérium.")
-                .arg(QFileInfo(path).fileName()),
+                .arg(name),
             fileFailureTitle);
     }
-    return {std::move(rows), warningOf(passedOver)};
+    return file;
 }
 
 } // namespace quendo

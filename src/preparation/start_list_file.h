@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/skier_tables.h"
+#include "preparation/omissions.h"
 
 namespace quendo {
 
@@ -8,8 +9,7 @@ namespace quendo {
 struct StartListFile
 {
     std::vector<Impzav> rows;
-    /// Tells the user of the rows that were passed over; empty if there are none.
-    QString warning;
+    Omissions omissions;
 };
 
 /// Reads the first sheet: code, first name, surname, club, year of birth, category, nation, region and

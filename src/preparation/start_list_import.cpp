@@ -82,7 +82,7 @@ void loadImportRows(Database &db, const std::vector<Impzav> &rows, bool keepPres
 {
     db.transaction([&] {
         if (!keepPresent)
-            db.removeAll<Impzav>();
+            deleteImportRows(db);
         resetImportStates(db);
         for (int id = db.scalar<int>("SELECT max(id) FROM impzav"); Impzav row : rows) {
             row.id = ++id;
@@ -151,6 +151,11 @@ void deleteImportRow(Database &db, const Impzav &row)
         db.remove(row);
         db.execute("UPDATE impzav SET id = id - 1 WHERE id > ?", row.id);
     });
+}
+
+void deleteImportRows(Database &db)
+{
+    db.removeAll<Impzav>();
 }
 
 std::optional<std::vector<Vlb>> pridejimport(Database &db, const Souborzavodu &series,

@@ -46,6 +46,7 @@ void resetImportStates(Database &db);
 
 /// The later rows move up by one `id`.
 void deleteImportRow(Database &db, const Impzav &row);
+void deleteImportRows(Database &db);
 
 /// Told of each row before it is registered, with its number counted from 1.
 using ImportProgress = std::function<void(int number, int count)>;

@@ -1,3 +1,4 @@
+#include "library/backups.h"
 #include "main_window_test.h"
 #include "preparation/ui/parametry.h"
 
@@ -44,6 +45,33 @@ TEST_F(PreparationButtonsTest, RaceParametersOpenOnceAndAreStoredWhenTheProgramE
 
     exitAndStart();
     EXPECT_EQ(db().find<Kolozavodu>(race, 1)->homolnr, "123/26");
+}
+
+TEST_F(PreparationButtonsTest, OpenRaceParametersOutliveNeitherARestoreNorTheirRace)
+{
+    givenRace();
+    initdata(db(), race);
+    db().execute("UPDATE kolozavodu SET homolnr = 'ze zálohy'");
+    const QString backup = ZALOHA(office());
+    db().execute("UPDATE kolozavodu SET homolnr = 'chybné'");
+    start();
+    const auto openParameters = [this] {
+        user.click(window(), "Parametry závodu");
+        return QPointer(window().findChildren<Parametry *>().last());
+    };
+
+    auto form = openParameters();
+    user.willMeet([&](QWidget &) { restoreBackup(office(), backup); });
+    user.click(window(), "Obnovit");
+    EXPECT_FALSE(form && form->isVisible());
+    EXPECT_EQ(db().find<Kolozavodu>(race, 1)->homolnr, "ze zálohy");
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form = openParameters();
+    EXPECT_EQ(child<QLineEdit>(*form, "homolnr").text(), "ze zálohy");
+    user.willAnswer("Ano");
+    user.click(window(), "Smaž závod");
+    EXPECT_FALSE(form && form->isVisible());
 }
 
 } // namespace

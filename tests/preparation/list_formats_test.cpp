@@ -62,10 +62,11 @@ TEST(ListPackage, DescriptorGivesTheListAndTheFilesTheSkiers)
                             "30033|Bouček|Přemysl|1|2006|MI|CZE|SK Beskydy|MS|1",
                             "35041|Borůvková|Anežka|0|2003|ZY|CZE|SK Šumava, z.s.|PL|1",
                             "35042|Kleinová|Běla|0|2000|ZY|SVK|LK Tatry|X|1"));
-    EXPECT_EQ(fieldsOf(list.skiers[0], "sj sjp sl slp os osp so sop"), "101.50|11|25.10|2|33.00|4|80.25|7");
-    EXPECT_EQ(fieldsOf(list.skiers[0], "kodcz sjcz slcz oscz socz kc zpr"),
+    EXPECT_EQ(fieldsOf(list.skiers.front(), "sj sjp sl slp os osp so sop"),
+              "101.50|11|25.10|2|33.00|4|80.25|7");
+    EXPECT_EQ(fieldsOf(list.skiers.front(), "kodcz sjcz slcz oscz socz kc zpr"),
               "30031|101.50|25.10|33.00|80.25|100|1");
-    EXPECT_EQ(fieldsOf(list.skiers[1], "os osp"), "999.99|9999"); // left empty
+    EXPECT_EQ(fieldsOf(*std::next(list.skiers.begin()), "os osp"), "999.99|9999"); // left empty
     EXPECT_EQ(list.omissions.unreadable, 0);
 }
 

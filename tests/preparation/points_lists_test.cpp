@@ -114,6 +114,16 @@ TEST_F(PointsListsTest, MissingOrForeignFileStoresNothing)
     EXPECT_EQ(db().count<Vlb>() + db().count<Listiny>(), 0);
 }
 
+TEST_F(PointsListsTest, ImportsLeaveEveryIndexInPlace)
+{
+    const auto indexes = [this] { return db().scalar<int>("SELECT count(*) FROM pragma_index_list('vlb')"); };
+    for (int list = 1; list <= 3; ++list) { // the first two at least double the table
+        importNationalList(office(), openListFile(example("svaz.csv")));
+        EXPECT_EQ(indexes(), 15);
+    }
+    EXPECT_EQ(db().scalar<QString>("PRAGMA integrity_check"), "ok");
+}
+
 TEST_F(PointsListsTest, ImportThatCannotBeStoredLeavesNothing)
 {
     const ListFile file = openListFile(example("svaz.csv"));

@@ -146,6 +146,21 @@ TEST_F(Registration, OnlyANewCategoryEntersASkierAnewAndHeKeepsTheRacesThatHeSti
     EXPECT_THAT(entries(), ElementsAre("3|150002"));
 }
 
+TEST_F(Registration, KeysInTheCategoryListChooseNothingOnTheirWay)
+{
+    givenRegistered({150002});
+    db().execute("UPDATE zavodnik SET startnr = 12");
+    openForm();
+    child(*form, "kat").setFocus();
+    user.type("Z");
+    user.press(Qt::Key_Escape);
+    user.press(Qt::Key_Down); // from "MI" over "ZY", whose races are others, to "JI"
+    user.press(Qt::Key_Down);
+    user.press(Qt::Key_Return);
+    EXPECT_THAT(stored("kat", "lyzari"), ElementsAre("JI"));
+    EXPECT_THAT(stored("zavod, startnr", "zavodnik"), ElementsAre("1|12", "2|12"));
+}
+
 TEST_F(Registration, ClosingFillsTheEntriesAndMatchesTheirRunRecords)
 {
     givenRace({.zavod = 4, .disciplina = "KB"});

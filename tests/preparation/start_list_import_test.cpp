@@ -151,8 +151,8 @@ TEST_F(StartListImport, UnreadableRowsArePassedOverAloud)
          givenSheet({"15OOO2|Adam|Horský||1999", "||||", "12345678|Eva|Malá|007| 2001",
                      "5|Petr|Velký||1.1.2001", "123456789|Iva|Dlouhá||"}),
          "Ne");
-    EXPECT_EQ(user.lastMessage().text, "Počet vynechaných řádků s nečitelným kódem nebo číslem : 3\n"
-                                       "První z nich je řádek 1 : 15OOO2 Adam Horský 1999");
+    EXPECT_EQ(user.lastMessage().text, "Počet řádků, které nelze přečíst a byly vynechány: 3\n"
+                                       "První z nich: list.xls, řádek 1: 15OOO2 Adam Horský 1999");
     EXPECT_THAT(stored("id, zpr, kod, tj, rocnik", "impzav"),
                 ElementsAre("1|0|150004||1999", "2|0|12345678|007|2001"));
 }

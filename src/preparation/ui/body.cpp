@@ -31,7 +31,7 @@ Body::Body(Office &office, QWidget *parent)
 
 void Body::add()
 {
-    m_places.refresh(m_office.db().insert(Pohar()));
+    m_places.refresh(addCupPoints(m_office.db()));
     Grid *list = m_places.list();
     list->setCurrentIndex(list->currentIndex().siblingAtColumn(0));
     list->setFocus();

@@ -3,6 +3,7 @@
 #include "library/office.h"
 #include "lists/grid.h"
 #include "platform/ui/messages.h"
+#include "preparation/ui/form_parts.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -44,22 +45,21 @@ DrawForm::DrawForm(Office &office, RaceKey race, std::vector<Zavodnik> entries, 
 {}
 
 QWidget *DrawForm::panel(const QString &caption, const QString &name, QLayout *controls,
-                         std::initializer_list<QWidget *> actions)
+                         std::initializer_list<Action> actions, QCheckBox *overwrite)
 {
     constexpr int actionWidth = 130;
     constexpr int gap = 12;
     QBoxLayout *actionColumn = column({});
     actionColumn->addStrut(actionWidth);
-    for (QWidget *action : actions)
-        actionColumn->addWidget(action);
+    for (const Action &action : actions)
+        actionColumn->addWidget(new Button(action.caption, action.run, action.name));
+    actionColumn->addWidget(overwrite);
     actionColumn->addStretch();
 
-    auto *box = new QGroupBox(caption);
-    box->setObjectName(name);
-    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QBoxLayout *sides = row({{controls, 1}, actionColumn});
     sides->insertSpacing(1, gap);
-    box->setLayout(sides);
+    QGroupBox *box = namedPanel(name, sides, caption);
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return box;
 }
 

@@ -49,6 +49,13 @@ protected:
         Question beforeClearing;
     };
 
+    struct Action
+    {
+        const char *caption;
+        const char *name;
+        std::function<void()> run;
+    };
+
     /// Of a count in the caption.
     static constexpr int countWidth = 10;
 
@@ -63,9 +70,9 @@ protected:
     Grid *list() const { return m_list; }
     StoredOptions &options() { return m_options; }
 
-    /// The controls on the left, and the actions in a column on the right.
+    /// The controls on the left, and on the right a column of the actions over the overwrite flag.
     static QWidget *panel(const QString &caption, const QString &name, QLayout *controls,
-                          std::initializer_list<QWidget *> actions);
+                          std::initializer_list<Action> actions, QCheckBox *overwrite);
     /// Puts the panels beside the list, and shows the entries.
     void layOut(std::initializer_list<QWidget *> panels);
     QCheckBox *storedCheckBox(const QString &caption, const QString &name, const QString &key);

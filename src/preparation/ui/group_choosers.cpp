@@ -1,10 +1,11 @@
 #include "preparation/ui/group_choosers.h"
 
+#include "preparation/ui/form_parts.h"
+
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QLabel>
-#include <QRadioButton>
 
 namespace quendo {
 namespace {
@@ -44,13 +45,6 @@ void LetterBox::setLetter(const QString &letter)
 {
     setCurrentIndex(findText(letter));
     setEditText(letter);
-}
-
-QAbstractButton *addOption(QButtonGroup &group, int id, const QString &caption)
-{
-    auto *option = new QRadioButton(caption);
-    group.addButton(option, id);
-    return option;
 }
 
 GroupChooser::GroupChooser()

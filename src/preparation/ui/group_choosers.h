@@ -36,7 +36,4 @@ private:
     FieldSet m_bounds;
 };
 
-/// Adds an option with that id to the group, and returns it.
-QAbstractButton *addOption(QButtonGroup &group, int id, const QString &caption);
-
 } // namespace quendo

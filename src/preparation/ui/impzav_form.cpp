@@ -4,17 +4,16 @@
 #include "library/texts.h"
 #include "lists/grid.h"
 #include "lists/registration_lists.h"
-#include "platform/files.h"
 #include "platform/ui/file_picker.h"
 #include "platform/ui/messages.h"
 #include "preparation/skier_search.h"
 #include "preparation/start_list_file.h"
+#include "preparation/ui/form_parts.h"
 #include "preparation/ui/search_field.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QRadioButton>
 
 namespace quendo {
 namespace {
@@ -75,15 +74,14 @@ bool ImpzavForm::askImportovat(Office &office, int listid, QWidget *parent)
 
 QWidget *ImpzavForm::listsPanel()
 {
-    auto *panel = new QGroupBox;
-    panel->setObjectName("conNacteni");
-    panel->setLayout(column({heading("Závodníci načtení ze souboru"),
-                             {m_list, 2},
-                             stateBoxes(),
-                             heading("Závodníci v LB:"),
-                             searchControls(),
-                             {m_matches, 1}}));
-    return panel;
+    return namedPanel("conNacteni", column({
+                                        heading("Závodníci načtení ze souboru"),
+                                        {m_list, 2},
+                                        stateBoxes(),
+                                        heading("Závodníci v LB:"),
+                                        searchControls(),
+                                        {m_matches, 1},
+                                    }));
 }
 
 QLayout *ImpzavForm::stateBoxes()
@@ -101,22 +99,13 @@ QLayout *ImpzavForm::stateBoxes()
 
 QLayout *ImpzavForm::searchControls()
 {
-    auto *byName = new Button(
-        "Najdi dle jména", [this] { findByName(); }, "Command11");
+    auto *byCode = new Button("Najdi dle kódu", std::bind_front(&ImpzavForm::findByCode, this), "Command9");
+    auto *byName = new Button("Najdi dle jména", std::bind_front(&ImpzavForm::findByName, this), "Command11");
     m_hljmeno = new SearchField("hljmeno", byName);
-    QBoxLayout *line = row({new Button(
-                                "Najdi dle kódu", [this] { findByCode(); }, "Command9"),
-                            {m_hljmeno, 2},
-                            byName,
-                            stretch,
-                            label("Průběžné vyhledávání:")});
+    QBoxLayout *line = row({byCode, {m_hljmeno, 2}, byName, stretch, label("Průběžné vyhledávání:")});
     m_runningSearch->setObjectName("og1");
-    for (const auto &[id, caption] : {std::pair(ByCode, "Kód"), {ByName, "Jméno"}, {None, "Nic"}}) {
-        auto *choice = new QRadioButton(caption);
-        choice->setChecked(id == ByCode);
-        m_runningSearch->addButton(choice, id);
-        line->addWidget(choice);
-    }
+    for (const auto &[id, caption] : {std::pair(ByCode, "Kód"), {ByName, "Jméno"}, {None, "Nic"}})
+        line->addWidget(addOption(*m_runningSearch, id, caption));
     return line;
 }
 
@@ -212,8 +201,7 @@ void ImpzavForm::rowChanged()
 
 std::optional<Impzav> ImpzavForm::currentRow() const
 {
-    const auto row = m_list->currentRow();
-    return row ? std::optional(m_rows[*row]) : std::nullopt;
+    return currentOf(*m_list, m_rows);
 }
 
 void ImpzavForm::edit(int row, const QString &field, const Value &value)
@@ -258,8 +246,8 @@ void ImpzavForm::load()
     loadImportRows(m_db, file.rows, !askToDelete(this, "Vymazat stávající načtená data ?"));
     m_list->vyp(); // the new rows may carry the numbers of the old ones
     refresh();
-    if (!file.warning.isEmpty())
-        warn(this, file.warning, fileFailureTitle);
+    for (const QString &warning : file.omissions.warnings())
+        warn(this, warning);
 }
 
 void ImpzavForm::compare()
@@ -271,12 +259,12 @@ void ImpzavForm::compare()
 void ImpzavForm::confirmCurrentFromList()
 {
     const auto row = currentRow();
-    const auto match = m_matches->currentRow();
-    if (!row || !match || m_impculyzfound[*match].kod == 0) {
+    const auto match = currentOf(*m_matches, m_impculyzfound);
+    if (!row || !match || match->kod == 0) {
         refresh();
         throw Refusal("Závodník nebyl nalezen v listině bodů");
     }
-    confirmFromList(m_db, *row, m_impculyzfound[*match]);
+    confirmFromList(m_db, *row, *match);
     showRows();
 }
 
@@ -329,7 +317,7 @@ void ImpzavForm::reset()
 void ImpzavForm::deleteAll()
 {
     if (askToDelete(this, "Vymazat všechny načtené závodníky ?"))
-        m_db.removeAll<Impzav>();
+        deleteImportRows(m_db);
     refresh();
 }
 

@@ -129,23 +129,9 @@ void ListinyForm::runImport(Import importList, const ListFile &file)
         return importList(m_office, file);
     }();
     m_lists.refresh(imported.list);
-    reportOmissions(imported.omissions);
+    for (const QString &warning : imported.omissions.warnings())
+        warn(this, warning);
     inform(this, "Listina bodů úspěšně načtena", doneTitle);
-}
-
-void ListinyForm::reportOmissions(const Omissions &omissions)
-{
-    constexpr int mostWarnings = 20; // a file pasted in twice must not cost thousands of clicks
-    for (const QString &skier : omissions.duplicates.mid(0, mostWarnings))
-        warn(this, "V listině existuje duplicitní kódové číslo - závodník :" + skier + " nebude načten.");
-    if (const qsizetype more = omissions.duplicates.size() - mostWarnings; more > 0)
-        warn(
-            this,
-            QString("Počet dalších řádků s duplicitním kódovým číslem, které nebudou načteny: %1").arg(more));
-    if (omissions.unreadable > 0) {
-        warn(this, QString("Počet řádků, které nelze přečíst a byly vynechány: %1\nPrvní z nich: %2")
-                       .arg(QString::number(omissions.unreadable), omissions.firstUnreadable));
-    }
 }
 
 void ListinyForm::deleteList()

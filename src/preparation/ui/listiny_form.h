@@ -24,7 +24,6 @@ private:
     void importNational();
     void importFis();
     void runImport(Import importList, const ListFile &file);
-    void reportOmissions(const Omissions &omissions);
     void deleteList();
 
     Office &m_office;

@@ -13,6 +13,7 @@ namespace quendo {
 namespace {
 
 constexpr Input nationInput = Input::text(3);
+constexpr int headingLength = 70;
 constexpr int runPanelWidth = 440;
 constexpr int juryPanelWidth = 580;
 constexpr int shortFieldWidth = 52;
@@ -99,12 +100,14 @@ Parametry::Parametry(Office &office, RaceKey race, QWidget *parent)
     , m_office(office)
     , m_race(race)
     , m_pockol(initdata(office.db(), race))
+    , m_stored(parametersOf(race))
     , m_zcehovzit(new ChoiceField(racesOfSeries(office, race.sz)))
 {
     setWindowModality(Qt::NonModal);
     m_zcehovzit->setObjectName("zcehovzit");
     QWidget *secondRun = runPanel(2, "Technické parametry 2kolo");
     setLayout(column({
+        heading(GetZavSlovy(office, race, headingLength)),
         row({runPanel(1, "Technické parametry 1.kolo"), secondRun}),
         juryPanel(),
         stretch,
@@ -114,7 +117,7 @@ Parametry::Parametry(Office &office, RaceKey race, QWidget *parent)
     secondRun->setHidden(m_pockol != 2);
 
     if (m_pockol)
-        load(race);
+        load(m_stored);
     else
         showMessage(parent, {"Toto je problém"});
 }
@@ -167,17 +170,29 @@ void Parametry::forEachRow(RaceParameters &rows, const auto &visit)
         visit(member, m_jury[member.juryid]);
 }
 
-void Parametry::load(RaceKey source)
+RaceParameters Parametry::parametersOf(RaceKey race) const
 {
-    RaceParameters rows = raceParameters(m_office.db(), source, m_pockol.value_or(1));
+    return raceParameters(m_office.db(), race, m_pockol.value_or(1));
+}
+
+void Parametry::load(RaceParameters rows)
+{
     forEachRow(rows, [](const auto &stored, FieldSet &fields) { fields.show(stored); });
+}
+
+void Parametry::closeIfOutdated()
+{
+    if (!m_pockol || parametersOf(m_race) == m_stored)
+        return;
+    m_pockol.reset();
+    close();
 }
 
 void Parametry::closing()
 {
     if (!m_pockol)
         return;
-    RaceParameters rows = raceParameters(m_office.db(), m_race, *m_pockol);
+    RaceParameters rows = m_stored;
     forEachRow(rows, [](auto &stored, const FieldSet &fields) { fields.readInto(stored); });
     storeRaceParameters(m_office.db(), rows);
 }
@@ -197,7 +212,7 @@ void Parametry::takeOver()
     const auto source = valueAs<QString>(m_zcehovzit->value());
     if (!source.isEmpty()
         && confirm(this, "Převzít všechny údaje ze zvoleného závodu ?", "Převzetí parametrů závodu"))
-        load(RaceKey::fromText(source));
+        load(parametersOf(RaceKey::fromText(source)));
 }
 
 } // namespace quendo

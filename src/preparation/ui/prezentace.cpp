@@ -7,6 +7,7 @@
 #include "preparation/registration.h"
 #include "preparation/skier_search.h"
 #include "preparation/start_list_import.h"
+#include "preparation/ui/form_parts.h"
 #include "preparation/ui/impzav_form.h"
 #include "preparation/ui/race_panel.h"
 #include "preparation/ui/search_field.h"
@@ -22,6 +23,7 @@ using namespace std::chrono_literals;
 constexpr auto doneTitle = "Akce provedena";
 constexpr auto notDoneTitle = "Akce neprovedena";
 constexpr auto searchTitle = "Hledání ukončeno";
+constexpr auto workingText = "Probíhá zpracování příkazu ... ";
 constexpr auto overwriteTitle = "Opravdu si přejete přepsat údaje o lyžařích ? ";
 
 QString codeText(int kod)
@@ -87,11 +89,11 @@ void Prezentace::showRegistered()
 
 void Prezentace::showHit()
 {
-    const auto row = m_found->currentRow();
-    if (!row)
+    const auto hit = currentOf(*m_found, m_culyzfound);
+    if (!hit)
         return showRegistered();
     m_showsHit = true;
-    m_detail->showHit(m_culyzfound[*row]);
+    m_detail->showHit(*hit);
     m_races->zobrazprozavod(nullptr);
 }
 
@@ -121,8 +123,7 @@ void Prezentace::setHitsVisible(bool visible)
 
 std::optional<Lyzari> Prezentace::currentSkier() const
 {
-    const auto row = m_registered->currentRow();
-    return row ? std::optional(m_skiers[*row]) : std::nullopt;
+    return currentOf(*m_registered, m_skiers);
 }
 
 // Edits
@@ -203,10 +204,10 @@ void Prezentace::reportNoHit(int kod, const QString &text)
 
 void Prezentace::addCurrentHit()
 {
-    const auto row = m_found->currentRow();
-    if (!row || m_culyzfound[*row].kod == 0)
+    const auto hit = currentOf(*m_found, m_culyzfound);
+    if (!hit || hit->kod == 0)
         return;
-    registerHit(m_culyzfound[*row]);
+    registerHit(*hit);
     m_registered->setFocus();
 }
 
@@ -235,7 +236,7 @@ void Prezentace::importStartList()
 {
     if (!ImpzavForm::askImportovat(m_office, m_series.listina, this))
         return;
-    WaitMessage wait(this, "Probíhá zpracování příkazu ... ");
+    WaitMessage wait(this, workingText);
     const auto lastFound = pridejimport(m_db, m_series, [&](int number, int count) {
         wait.setText("Importuji závodníka č. " + rightAligned(number, 5) + " z " + rightAligned(count, 5));
     });
@@ -294,7 +295,7 @@ void Prezentace::removeAll()
 void Prezentace::remove(std::optional<int> kod, const QString &announcement)
 {
     {
-        const WaitMessage wait(this, "Probíhá zpracování příkazu ... ");
+        const WaitMessage wait(this, workingText);
         removeSkiers(m_office, m_series.sz, kod);
         m_showsHit = false;
         refresh();

@@ -4,6 +4,7 @@
 #include "lists/grid.h"
 #include "lists/registration_lists.h"
 #include "platform/ui/messages.h"
+#include "preparation/ui/form_parts.h"
 #include "preparation/ui/prezentace.h"
 #include "preparation/ui/race_panel.h"
 #include "preparation/ui/search_field.h"
@@ -24,14 +25,6 @@ std::vector<ChoiceField::Choice> categoryChoices(Database &db)
     for (const Kategorie &category : categoriesInDisplayOrder(db))
         choices.push_back({category.kat + " - " + category.textc, category.kat});
     return choices;
-}
-
-QWidget *panel(const QString &name, QLayout *content)
-{
-    auto *box = new QGroupBox;
-    box->setObjectName(name);
-    box->setLayout(content);
-    return box;
 }
 
 /// So that nothing jumps when the widget comes and goes.
@@ -89,16 +82,17 @@ QWidget *Prezentace::searchPanel(const QString &raceCategory)
     m_unlistedCategory->setObjectName("hlkat");
     m_options.bindText("PREHLEKAT", m_unlistedCategory, raceCategory);
 
-    return panel("conHledat", row({label("Kód : ", m_code),
-                                   m_code,
-                                   label("Jméno: ", m_name),
-                                   {m_name, 1},
-                                   m_search,
-                                   m_autoAdd,
-                                   stretch,
-                                   new Button("Přidat &bezbodového závodníka", [this] { addUnlisted(); }),
-                                   label("z kategorie :", m_unlistedCategory),
-                                   m_unlistedCategory}));
+    return namedPanel("conHledat",
+                      row({label("Kód : ", m_code),
+                           m_code,
+                           label("Jméno: ", m_name),
+                           {m_name, 1},
+                           m_search,
+                           m_autoAdd,
+                           stretch,
+                           new Button("Přidat &bezbodového závodníka", [this] { addUnlisted(); }),
+                           label("z kategorie :", m_unlistedCategory),
+                           m_unlistedCategory}));
 }
 
 QWidget *Prezentace::foundPanel()
@@ -119,7 +113,8 @@ QWidget *Prezentace::foundPanel()
             [this, mnshprefound](QPoint at) { mnshprefound->popup(m_found->viewport()->mapToGlobal(at)); });
 
     m_announceAdding = option("PREFOUNDOZNAM", "Oznámení");
-    return panel("conFound", column({m_foundHeading, {m_found, 1}, row({add, m_announceAdding, stretch})}));
+    return namedPanel("conFound",
+                      column({m_foundHeading, {m_found, 1}, row({add, m_announceAdding, stretch})}));
 }
 
 QWidget *Prezentace::registeredPanel()
@@ -137,15 +132,15 @@ QWidget *Prezentace::registeredPanel()
     auto *plainNames = new Button("Zrušit &diakritiku", [this] { rewriteNames(); });
     auto *topPoints = new Button("Aktualizovat Top body", [this] { updateTopPoints(); });
 
-    QWidget *conSelected =
-        panel("conSelected",
-              column({m_registeredHeading,
-                      {m_registered, 1},
-                      row({new Button("&Odebrat ", [this] { removeCurrent(); }), m_confirmRemoving,
-                           m_announceRemoving, stretch, m_sought, find}),
-                      row({new Button("Načíst ze souboru", [this] { importStartList(); }),
-                           new Button("Aktualizovat z LB", [this] { updateFromLists(); }), topPoints,
-                           plainNames, stretch, new Button("&Odebrat všechny", [this] { removeAll(); })})}));
+    QWidget *conSelected = namedPanel(
+        "conSelected",
+        column({m_registeredHeading,
+                {m_registered, 1},
+                row({new Button("&Odebrat ", [this] { removeCurrent(); }), m_confirmRemoving,
+                     m_announceRemoving, stretch, m_sought, find}),
+                row({new Button("Načíst ze souboru", [this] { importStartList(); }),
+                     new Button("Aktualizovat z LB", [this] { updateFromLists(); }), topPoints, plainNames,
+                     stretch, new Button("&Odebrat všechny", [this] { removeAll(); })})}));
     topPoints->hide();
     plainNames->setVisible(m_series.list2 != 0);
     return conSelected;

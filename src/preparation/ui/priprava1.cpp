@@ -5,6 +5,7 @@
 #include "lists/draw_lists.h"
 #include "lists/grid.h"
 #include "platform/ui/messages.h"
+#include "preparation/ui/form_parts.h"
 #include "preparation/ui/group_choosers.h"
 
 #include <QBoxLayout>
@@ -42,13 +43,10 @@ Priprava1::Priprava1(Office &office, RaceKey race, QWidget *parent)
 QWidget *Priprava1::groupPanel()
 {
     return panel("Vytvořit losovací skupiny :", "conLos", column({m_group}),
-                 {new Button(
-                      "Vytvořit", [this] { makeGroup(); }, "comVytvor"),
-                  new Button(
-                      "&Přidat ručně ", [this] { addSelectedToGroup(); }, "comPridat"),
-                  new Button(
-                      "Vše smazat", [this] { clearAllGroups(); }, "comSmazat"),
-                  m_overwritesGroup});
+                 {{"Vytvořit", "comVytvor", [this] { makeGroup(); }},
+                  {"&Přidat ručně ", "comPridat", [this] { addSelectedToGroup(); }},
+                  {"Vše smazat", "comSmazat", [this] { clearAllGroups(); }}},
+                 m_overwritesGroup);
 }
 
 QWidget *Priprava1::startOrderPanel()
@@ -59,22 +57,16 @@ QWidget *Priprava1::startOrderPanel()
          const char *caption : {"Rozlosovat", "Přiřadit dle bodů:", "Přiřadit dle CZ bodů",
                                 "Dle kritéria vzestupně", "Dle kritéria sestupně"})
         controls->addWidget(addOption(*m_groupOrder, id++, caption));
-    m_groupOrder->button(int(GroupOrder::Drawn))->setChecked(true);
     controls->addLayout(row({label("Skupinu :", m_orderedLetter), m_orderedLetter,
                              label("Od pořadí startu:", m_startOrder.next), m_startOrder.next, stretch}));
 
     return panel("Určit pořadí startu:", "conPS", controls,
-                 {new Button(
-                      "Provést", [this] { orderNextGroup(); }, "comProved"),
-                  new Button(
-                      "Přiřadit &ručně ", [this] { numberSelected(m_startOrder); }, "comPridat"),
-                  new Button(
-                      "Vymazat u LS", [this] { clearGroupsStartOrder(); }, "Command1"),
-                  new Button(
-                      "Rozestupy", [this] { makeGaps(); }, "Command2"),
-                  new Button(
-                      "Vše smazat", [this] { clearStartOrder(); }, "comSmazat"),
-                  m_startOrder.overwrite});
+                 {{"Provést", "comProved", [this] { orderNextGroup(); }},
+                  {"Přiřadit &ručně ", "comPridat", [this] { numberSelected(m_startOrder); }},
+                  {"Vymazat u LS", "Command1", [this] { clearGroupsStartOrder(); }},
+                  {"Rozestupy", "Command2", [this] { makeGaps(); }},
+                  {"Vše smazat", "comSmazat", [this] { clearStartOrder(); }}},
+                 m_startOrder.overwrite);
 }
 
 QWidget *Priprava1::bibPanel()
@@ -85,13 +77,10 @@ QWidget *Priprava1::bibPanel()
         "Zadat startovní číslo:", "conSC",
         column({row({label("Aktuální startovní číslo:", m_bibs.next), m_bibs.next, stretch}), m_skipsMissing,
                 label("Chybějící čísla (oddělená čárkou)", m_missingBibs), m_missingBibs}),
-        {new Button(
-             "Přiřadit ", [this] { giveBibs(); }, "comPrirad"),
-         new Button(
-             "Přiřadit ručně &SČ", [this] { giveBibToSelected(); }, "comPridat"),
-         new Button(
-             "Vše smazat", [this] { clearNumbers(m_bibs); }, "comSmazat"),
-         m_bibs.overwrite});
+        {{"Přiřadit ", "comPrirad", [this] { giveBibs(); }},
+         {"Přiřadit ručně &SČ", "comPridat", [this] { giveBibToSelected(); }},
+         {"Vše smazat", "comSmazat", [this] { clearNumbers(m_bibs); }}},
+        m_bibs.overwrite);
 }
 
 void Priprava1::makeGroup()

@@ -36,13 +36,10 @@ QWidget *Priprava2::startOrderPanel()
     controls->addRow("Od pořadí startu:", m_startOrder.next);
     controls->addRow("Otočit prvních :", m_reversed);
     return panel("Určit pořadí startu:", "conPS", controls,
-                 {new Button(
-                      "Přiřadit automaticky", [this] { orderEverybody(); }, "comProved"),
-                  new Button(
-                      "Přiřadit &ručně aktuální", [this] { numberSelected(m_startOrder); }, "comPridat"),
-                  new Button(
-                      "Vše smazat", [this] { clearNumbers(m_startOrder); }, "comSmazat"),
-                  m_startOrder.overwrite});
+                 {{"Přiřadit automaticky", "comProved", [this] { orderEverybody(); }},
+                  {"Přiřadit &ručně aktuální", "comPridat", [this] { numberSelected(m_startOrder); }},
+                  {"Vše smazat", "comSmazat", [this] { clearNumbers(m_startOrder); }}},
+                 m_startOrder.overwrite);
 }
 
 Records Priprava2::listedRows() const

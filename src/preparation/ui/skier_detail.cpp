@@ -3,8 +3,11 @@
 #include "library/keys.h"
 #include "preparation/discipline_fields.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace quendo {
@@ -15,6 +18,35 @@ constexpr QColor hitColour(128, 0, 0);
 constexpr QColor missingColour(255, 140, 140); // light enough to read both on
 
 constexpr Input shortNumber = Input::digits(4);
+
+/// Opens a closed list on the keys that would step through it. Each step would be a choice, and each
+/// category passed on the way would take the skier out of his races.
+class OpenBeforeChoosing : public QObject
+{
+public:
+    explicit OpenBeforeChoosing(QComboBox *list)
+        : QObject(list)
+        , m_list(list)
+    {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto &key = static_cast<QKeyEvent &>(*event);
+        const bool moves = key.key() >= Qt::Key_Home && key.key() <= Qt::Key_PageDown;
+        const bool spells = !key.text().trimmed().isEmpty() && key.text().front().isPrint();
+        if (!moves && !spells)
+            return false;
+        m_list->showPopup();
+        QCoreApplication::sendEvent(m_list->view(), event);
+        return true;
+    }
+
+private:
+    QComboBox *m_list;
+};
 
 } // namespace
 
@@ -61,12 +93,14 @@ QLayout *SkierDetail::personalFields(std::vector<ChoiceField::Choice> categories
     TextField *kr = m_fields.text("kr", Input::text(2));
     nat->setToolTip("Stát");
     kr->setToolTip("Kraj");
+    ChoiceField *kat = m_fields.choice("kat", std::move(categories));
+    kat->installEventFilter(new OpenBeforeChoosing(kat));
 
     add("Kód : ", m_code, {stretch});
     add("Příjmení :", m_surname);
     add("Jméno :", m_fields.text("jmeno"));
     add("Oddíl:", m_fields.text("tj"), {nat, kr});
-    add("Kategorie", m_fields.choice("kat", std::move(categories)));
+    add("Kategorie", kat);
     add("Ročník:", m_fields.text("rocnik", shortNumber), {m_fields.check("p", "Muž"), stretch});
     return form;
 }
@@ -77,10 +111,9 @@ QGroupBox *SkierDetail::pointsGroup(const QString &title, const QString &fieldPa
     auto *group = new QGroupBox(title);
     auto *grid = new QGridLayout(group);
     for (int line = 0; const DisciplineFields &discipline : disciplineFields) {
-        const QString id = discipline.id;
-        const QString field = fieldPattern.arg(id.toLower());
+        const QString field = discipline.fieldName(fieldPattern);
         TextField *points = m_fields.text(field, input);
-        grid->addWidget(label(id + u':', points), line, 0);
+        grid->addWidget(label(QString(discipline.id) + u':', points), line, 0);
         grid->addWidget(points, line, 1);
         grid->addWidget(m_fields.text(field + u'p', shortNumber), line++, 2);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "library/office.h"
-#include "lists/grid.h"
 #include "platform/ui/fields.h"
+#include "preparation/ui/form_parts.h"
 
 #include <algorithm>
 
@@ -38,11 +38,7 @@ public:
     /// The panel of the fields, which is disabled while there is no row.
     void setDetailPanel(QWidget *panel) { m_detailPanel = panel; }
 
-    std::optional<R> current() const
-    {
-        const auto row = m_list->currentRow();
-        return row ? std::optional(m_rows[*row]) : std::nullopt;
-    }
+    std::optional<R> current() const { return currentOf(*m_list, m_rows); }
 
     /// Reads the table again and stands on that row, wherever it now is.
     void refresh(const std::optional<R> &standOn = {})

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "lists/grid.h"
+
+class QButtonGroup;
+class QGroupBox;
+
+// What the forms of race preparation are put together from.
+
+namespace quendo {
+
+QGroupBox *namedPanel(const QString &name, QLayout *content, const QString &caption = {});
+
+/// Adds an option with that id to the group, and returns it. The first one added is chosen.
+QAbstractButton *addOption(QButtonGroup &group, int id, const QString &caption);
+
+/// The one of `rows`, which the list was given, that it stands on.
+template <Row R>
+std::optional<R> currentOf(const Grid &list, const std::vector<R> &rows)
+{
+    const auto row = list.currentRow();
+    return row ? std::optional(rows[*row]) : std::nullopt;
+}
+
+} // namespace quendo
