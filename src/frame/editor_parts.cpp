@@ -29,9 +29,7 @@ void addField(QGridLayout *grid, int row, int column, const QString &caption, QW
 
 void setShown(QWidget *widget, bool shown)
 {
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
+    keepPlaceWhenHidden(widget);
     widget->setVisible(shown);
 }
 

@@ -3,6 +3,7 @@
 #include "library/texts.h"
 
 #include <QStringList>
+#include <QTime>
 
 #include <algorithm>
 
@@ -71,6 +72,11 @@ Time Dosec(QString text)
     for (const QString &part : text.replace(u',', u'.').split(u':').mid(0, mostParts))
         time = Time::fromUnits(time.units() * secondsPerMinute) + Time::leading(part);
     return time;
+}
+
+Time timeOfDay()
+{
+    return Time::fromUnits(QTime::currentTime().msecsSinceStartOfDay());
 }
 
 } // namespace quendo

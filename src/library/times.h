@@ -20,4 +20,7 @@ QString Domin(Time time, const QString &mask, Fraction fraction = Fraction::Trun
 /// Reads h:m:s, m:s or s, with a decimal point or comma. A part that is no number counts as 0.
 Time Dosec(QString text);
 
+/// The computer's clock, in seconds since midnight.
+Time timeOfDay();
+
 } // namespace quendo

@@ -2,6 +2,7 @@
 
 #include "library/roll_up.h"
 #include "platform/database.h"
+#include "timing/timed_run.h"
 
 namespace quendo {
 namespace {
@@ -36,13 +37,6 @@ Kolozavodnika corrected(Kolozavodnika record, const Correction &correction)
 
 } // namespace
 
-std::optional<Zavodnik> wearerOf(Database &db, RaceKey race, int startnr)
-{
-    const auto found =
-        db.select<Zavodnik>("WHERE sz = ? AND zavod = ? AND startnr = ? ORDER BY kod", race, startnr);
-    return startnr == 0 || found.empty() ? std::nullopt : std::optional(found.front());
-}
-
 bool isOvertaken(Database &db, const Kolozavodnika &shown, const Correction &correction)
 {
     const auto times = [](const Kolozavodnika &run) {
@@ -55,7 +49,7 @@ bool isOvertaken(Database &db, const Kolozavodnika &shown, const Correction &cor
 void correctRun(Database &db, const Kolozavodnika &shown, const Correction &correction)
 {
     if (correction.status == status::QLF && finishesBeforeStart(correction))
-        throw Refusal("Cílový čas nemůže být dřívější než čas startu.");
+        throw Refusal(QString(finishTooEarly) + u'.');
     db.transaction([&] {
         db.update(shown, corrected(shown, correction));
         UpdateStatusZavodnika(db, raceOf(shown), shown.kod);

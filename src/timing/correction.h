@@ -3,8 +3,6 @@
 #include "library/entry_tables.h"
 #include "timing/gate_report.h"
 
-#include <optional>
-
 namespace quendo {
 
 class Database;
@@ -19,9 +17,6 @@ struct Correction
     Time timefinish;
     GateReport report;
 };
-
-/// The entry that wears this number in the race. Nobody wears 0.
-std::optional<Zavodnik> wearerOf(Database &db, RaceKey race, int startnr);
 
 /// Whether a timing device has written a time since the record was read, and the correction would
 /// write its own times across it.

@@ -67,6 +67,11 @@ bool namesCompetitor(QStringView field)
     return field == u"startc" || field == u"kat";
 }
 
+bool awaitsCategory(const Disky &row)
+{
+    return row.jizbyla == NobodyFound && row.startc != 0;
+}
+
 QString TextKat(Database &db, RaceKey race, Disky &row)
 {
     takeCompetitor(row, {}, NobodyFound);

@@ -26,6 +26,9 @@ void removeDisqualification(Database &db, const Disky &row);
 /// The bib number and the category: the cells that say whose row it is.
 bool namesCompetitor(QStringView field);
 
+/// A row keeps a bib number without a competitor only while several wear it.
+bool awaitsCategory(const Disky &row);
+
 /// `TextKat`: fills the row with the finisher who wears its bib number, in any race held on the day of
 /// `race`. Whoever the row held before leaves it. Returns what to tell the user; empty when all is well.
 QString TextKat(Database &db, RaceKey race, Disky &row);

@@ -1,7 +1,6 @@
 #include "timing/line_processing.h"
 
 #include "platform/database.h"
-#include "timing/correction.h"
 #include "timing/raw_lines.h"
 #include "timing/timed_run.h"
 
@@ -13,8 +12,8 @@ using enum Impulse::Kind;
 /// A run time of nothing, or of less, would win the race.
 bool givesNoRunTime(const Impulse &impulse, const Kolozavodnika &record)
 {
-    return (impulse.kind == Finish && impulse.time <= record.start)
-           || (impulse.kind == NetTime && impulse.time == Time());
+    return (impulse.kind == Finish && (impulse.time - record.start).truncated(2) <= Time())
+           || (impulse.kind == NetTime && impulse.time.truncated(2) == Time());
 }
 
 } // namespace

@@ -1,8 +1,21 @@
 #include "timing/spectator_rows.h"
 
+#include "timing/board_settings.h"
+
 #include <algorithm>
 
 namespace quendo {
+namespace {
+
+StatusRows topRows(const StatusRows &rows, int count, int StatusRow::*orderedBy)
+{
+    auto end = rows.begin() + std::clamp(count, 0, int(rows.size()));
+    while (end != rows.begin() && end != rows.end() && end[0].*orderedBy == end[-1].*orderedBy)
+        ++end;
+    return {rows.begin(), end};
+}
+
+} // namespace
 
 StatusLists presentationLists(StatusLists lists, int kz)
 {
@@ -15,13 +28,10 @@ StatusLists presentationLists(StatusLists lists, int kz)
     return lists;
 }
 
-StatusRows topRows(StatusRows rows, int count, int StatusRow::*orderedBy)
+ScoreboardLists scoreboardLists(const StatusLists &lists, int kz, const BoardSettings &board)
 {
-    size_t kept = std::min(size_t(std::max(count, 0)), rows.size());
-    while (kept > 0 && kept < rows.size() && rows[kept].*orderedBy == rows[kept - 1].*orderedBy)
-        ++kept;
-    rows.resize(kept);
-    return rows;
+    return {.finishers = topRows(lists[StatusList::CUQLF], board.finishers.count, startOrderIn(kz)),
+            .ranking = topRows(lists[StatusList::CUPOR], board.ranking.count, &StatusRow::pos)};
 }
 
 } // namespace quendo

@@ -4,11 +4,19 @@
 
 namespace quendo {
 
+struct BoardSettings;
+
 /// The timing form's lists as the presentation window orders them: those on course by their start in
 /// run 1, and by the start order in run 2.
 StatusLists presentationLists(StatusLists lists, int kz);
 
-/// The first `count` rows, and every further one that ties with the last of them in `orderedBy`.
-StatusRows topRows(StatusRows rows, int count, int StatusRow::*orderedBy);
+/// What the scoreboard shows. A list that is cut between two equal rows keeps both.
+struct ScoreboardLists
+{
+    StatusRows finishers; ///< who started last
+    StatusRows ranking;   ///< its top
+};
+
+ScoreboardLists scoreboardLists(const StatusLists &lists, int kz, const BoardSettings &board);
 
 } // namespace quendo

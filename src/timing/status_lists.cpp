@@ -1,10 +1,7 @@
 #include "timing/status_lists.h"
 
 #include "library/texts.h"
-#include "library/times.h"
 #include "platform/database.h"
-
-#include <QTime>
 
 #include <algorithm>
 
@@ -63,7 +60,7 @@ StatusRows withRunRecords(Database &db, RunKey run, const StatusRows &rows)
 
 void sortLists(StatusLists &lists, int kz)
 {
-    const auto startOrder = kz == 1 ? &StatusRow::bib : &StatusRow::bib2;
+    const auto startOrder = startOrderIn(kz);
     std::ranges::stable_sort(lists[CUWFS], {}, startOrder);
     std::ranges::stable_sort(lists[CUOTC], {},
                              [&](const StatusRow &row) { return std::tie(row.start, row.*startOrder); });
@@ -81,9 +78,9 @@ QString runText(Office &office, RunKey run)
     return "závod " + GetZavSlovy(office, run.race, length) + " - kolo " + QString::number(run.kz);
 }
 
-Time timeOfDay()
+int StatusRow::*startOrderIn(int kz)
 {
-    return Time::fromUnits(QTime::currentTime().msecsSinceStartOfDay());
+    return kz == 1 ? &StatusRow::bib : &StatusRow::bib2;
 }
 
 StatusLists updatujcursory(Database &db, RunKey run, Time now)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/entry_tables.h"
+#include "library/times.h"
 
 #include <array>
 
@@ -61,8 +62,8 @@ using StatusLists = PerStatusList<StatusRows>;
 /// The run as the captions of its windows name it.
 QString runText(Office &office, RunKey run);
 
-/// The computer's clock, in seconds since midnight.
-Time timeOfDay();
+/// The field that holds the start order of run `kz`.
+int StatusRow::*startOrderIn(int kz);
 
 /// The lists of a run, from one read of its race. Places and points are the stored ones.
 StatusLists updatujcursory(Database &db, RunKey run, Time now = timeOfDay());

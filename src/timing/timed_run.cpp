@@ -11,6 +11,13 @@ namespace quendo {
 
 using namespace status;
 
+std::optional<Zavodnik> wearerOf(Database &db, RaceKey race, int startnr)
+{
+    const auto found =
+        db.select<Zavodnik>("WHERE sz = ? AND zavod = ? AND startnr = ? ORDER BY kod", race, startnr);
+    return startnr == 0 || found.empty() ? std::nullopt : std::optional(found.front());
+}
+
 TimedRun::TimedRun(Database &db, RunKey key)
     : m_db(db)
     , m_key(key)
@@ -62,9 +69,8 @@ void TimedRun::finish(const Kolozavodnika &asked, Time timeOfDay)
 {
     move(asked.kod, [&](Kolozavodnika &record) {
         if (timeOfDay < record.start) {
-            throw Refusal(QString("Cílový čas nemůže být dřívější než čas startu (%1).\n"
-                                  "Samotný čas kola lze zadat tlačítkem Oprava záznamu.")
-                              .arg(Domin(record.start, "hh:mm:ss.dd")));
+            throw Refusal(QString("%1 (%2).\nSamotný čas kola lze zadat tlačítkem Oprava záznamu.")
+                              .arg(finishTooEarly, Domin(record.start, "hh:mm:ss.dd")));
         }
         if (record.radekcil != asked.radekcil)
             setLineState(m_db, record.radekcil, NewLine);

@@ -4,10 +4,16 @@
 #include "timing/gate_report.h"
 
 #include <functional>
+#include <optional>
 
 namespace quendo {
 
 class Database;
+
+inline constexpr auto finishTooEarly = "Cílový čas nemůže být dřívější než čas startu";
+
+/// The entry that wears this number in the race. Nobody wears 0.
+std::optional<Zavodnik> wearerOf(Database &db, RaceKey race, int startnr);
 
 /// The run being timed. Each move of a competitor is one transaction: his run record, his race entry
 /// and the places of everybody change together or not at all.

@@ -21,13 +21,14 @@ class DeviceTiming : public TimingFormTest
 {
 protected:
     /// Opens the form and its port; a TAG Heuer starts on channel 1 and finishes on channel 2.
-    void listen(const QString &type, bool atOnce = true, int kz = 1, KolozavoduForm::Displays displays = {})
+    void listen(const QString &type, bool atOnce = true, int kz = 1,
+                KolozavoduForm::Spectators spectators = {})
     {
         m_prefix = type.toUpper();
         for (const char *box : {"ZPRAC", "ZPRST", "ZPRCI"})
             settings().setpar(m_prefix + box, atOnce ? 1 : 0);
         settings().setpar(m_prefix + "CIL", 2);
-        open(kz, type, std::move(displays));
+        open(kz, type, std::move(spectators));
         user.click(form(), "Otevřít port");
     }
 
@@ -243,6 +244,34 @@ TEST_F(DeviceTiming, AButtonKeepsItsCompetitorWhateverArrivesMeanwhile)
     EXPECT_EQ(bibsIn("DNS"), "14");
 }
 
+TEST_F(DeviceTiming, AnAssignedLineKeepsItsCompetitorWhateverArrivesMeanwhile)
+{
+    listen("RaceTime", false);
+    device.send(raceTimeLine(start, 100_sec));
+    choose("WFS", 13);
+    QAbstractButton &assign = buttonOf(form(), "Přiřaď čas");
+    QTest::mousePress(&assign, Qt::LeftButton);
+    device.send(raceTimeLine(start, 130_sec));
+    QTest::mouseRelease(&assign, Qt::LeftButton);
+    EXPECT_EQ(bibsIn("OTC"), "13");
+    EXPECT_EQ(recordOf(13).start, 100_sec);
+}
+
+TEST_F(DeviceTiming, ThePortStaysOpenForAsLongAsTheOperatorMeansToTime)
+{
+    listen("TagHeuer");
+    user.type("\n ");
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(lamp(), Qt::green) << "after stray keys";
+
+    list("WFS").setColumnWidth(0, 77);
+    db().execute("CREATE TRIGGER broken BEFORE UPDATE ON ids WHEN new.\"table\" LIKE 'WFS%' "
+                 "BEGIN SELECT RAISE(ABORT, 'x'); END");
+    user.willAnswer("Ne");
+    user.click(form(), "Ukončit měření");
+    EXPECT_EQ(lamp(), Qt::green) << "after a closing that was taken back";
+}
+
 TEST_F(DeviceTiming, AnImpulseUnderTheCorrectionGoesByWhatWasCorrected)
 {
     listen("RaceTime");
@@ -322,7 +351,7 @@ TEST_F(DeviceTiming, ALineThatFailsHalfWayStaysStoredAndChangesNothing)
 TEST_F(DeviceTiming, WhatWasShownSurvivesAKill)
 {
     const auto timeUntilKilled = [this] {
-        WatchingDisplay killer([](int lastzav) {
+        WatchingWindow killer(office(), {race, 1}, [](int lastzav) {
             if (lastzav == codeOf(12))
                 std::raise(SIGKILL);
         });

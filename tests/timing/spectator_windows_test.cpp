@@ -74,7 +74,7 @@ TEST_F(SpectatorWindowsTest, PresentationShowsTheRunAndMarksWhoWasHandledLast)
 {
     Koloprez window(office(), {race, 1});
     user.open(window);
-    window.updatujframy(102);
+    window.updatujframy({race, 1}, updatujcursory(db(), {race, 1}), 102);
     User::photograph(window, "koloprez-1");
 
     EXPECT_THAT(labelsOf(window), ElementsAre("Na startu :   1", "Nestartoval :   0", "Na trati :   2",
@@ -137,7 +137,7 @@ TEST_F(SpectatorWindowsTest, ScoreboardCutsItsListsButNotASharedPlace)
     settings().setpar("TABPORCOUNT", 3);
     Kolotab window(office(), {race, 1});
     user.open(window);
-    window.updatujframy(104);
+    window.updatujframy({race, 1}, updatujcursory(db(), {race, 1}), 104);
     User::photograph(window, "kolotab-1");
 
     auto &finishers = child<Grid>(window, "TABQLF1");
@@ -148,7 +148,7 @@ TEST_F(SpectatorWindowsTest, ScoreboardCutsItsListsButNotASharedPlace)
     EXPECT_THAT(rowsOf(ranking, {0, 1}), ElementsAre("1|2", "2|1", "3|3", "3|4"));
     EXPECT_THAT(boldBibs(ranking, 1), ElementsAre("4"));
 
-    const QSignalSpy touches(&window, &RunDisplay::rankingTouched);
+    const QSignalSpy touches(&window, &SpectatorWindow::rankingTouched);
     user.clickCell(finishers, 0);
     user.clickCell(ranking, 0);
     EXPECT_EQ(touches.size(), 1);

@@ -22,14 +22,14 @@ void TimingFormTest::givenRacer(int bib)
                 .bib2 = 100 - bib});
 }
 
-void TimingFormTest::open(int kz, const QString &typmereni, KolozavoduForm::Displays displays)
+void TimingFormTest::open(int kz, const QString &typmereni, KolozavoduForm::Spectators spectators)
 {
     if (m_form)
         m_form->close();
     if (!typmereni.isEmpty())
         db().execute("UPDATE souborzavodu SET typmereni = ?", typmereni);
     m_kz = kz;
-    m_form.emplace(office(), RunKey{race, kz}, m_AktCursor, std::move(displays), nullptr);
+    m_form.emplace(office(), RunKey{race, kz}, m_AktCursor, std::move(spectators), nullptr);
     user.open(*m_form);
 }
 

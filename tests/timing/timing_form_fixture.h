@@ -18,7 +18,7 @@ protected:
     void givenRacer(int bib);
 
     /// Closes the form if it is open, and opens it.
-    void open(int kz = 1, const QString &typmereni = {}, KolozavoduForm::Displays displays = {});
+    void open(int kz = 1, const QString &typmereni = {}, KolozavoduForm::Spectators spectators = {});
     KolozavoduForm &form() { return *m_form; }
 
     /// `name` is "WFS", "OTC", "QLF", "POR", "DNS", "DNF" or "DSQ".
@@ -38,16 +38,21 @@ private:
 };
 
 /// A spectators' window that only reports its refreshes.
-class WatchingDisplay : public RunDisplay
+class WatchingWindow : public SpectatorWindow
 {
 public:
-    explicit WatchingDisplay(std::function<void(int lastzav)> onRefresh)
-        : m_onRefresh(std::move(onRefresh))
-    {}
-
-    void updatujframy(int lastzav) override { m_onRefresh(lastzav); }
+    WatchingWindow(
+        Office &office, RunKey run, std::function<void(int lastzav)> onRefresh = [](int) {})
+        : SpectatorWindow(office)
+        , m_onRefresh(std::move(onRefresh))
+    {
+        switchTo(run);
+    }
 
 private:
+    void createLists(int) final {}
+    void showLists(const StatusLists &, int, int lastzav) final { m_onRefresh(lastzav); }
+
     std::function<void(int)> m_onRefresh;
 };
 

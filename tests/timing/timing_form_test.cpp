@@ -43,6 +43,7 @@ TEST_F(TimingByHand, BothRunsFromTheKeyboard)
     alt(Qt::Key_C);
     willType("50,00\n"); // nobody waits any more, so the course is next
     alt(Qt::Key_C);
+    user.type("\t ");
     willType("55.00\n");
     alt(Qt::Key_C);
     EXPECT_EQ(rowsOf(list("POR"), {0, 1, 5, 6}),
@@ -50,7 +51,7 @@ TEST_F(TimingByHand, BothRunsFromTheKeyboard)
     EXPECT_EQ(bibsIn("QLF"), "14 12 11");
     EXPECT_EQ(list("QLF").currentRow(), 1);
     EXPECT_TRUE(list("QLF").model()->index(1, 2).data(Qt::FontRole).value<QFont>().bold());
-    EXPECT_TRUE(list("WFS").hasFocus());
+    EXPECT_TRUE(list("OTC").hasFocus());
 
     open(2);
     EXPECT_EQ(rowsOf(list("WFS"), {0, 5}), Rows({"14|0:55.00", "12|0:55.00", "11|0:50.00"}));
@@ -98,7 +99,7 @@ TEST_F(TimingByHand, EveryMarkCanBeTakenBack)
 
 TEST_F(TimingByHand, FinishAndDnfActOnlyOnTheListThatTheUserTouched)
 {
-    WatchingDisplay scoreboard([](int) {});
+    WatchingWindow scoreboard(office(), {race, 1});
     open(1, {}, {&scoreboard});
     user.click(form(), "v Na Trať");
     user.click(form(), "> DNF"); // no list has been touched
@@ -195,15 +196,15 @@ TEST_F(TimingByHand, RestartingARunAsksTwiceAndSparesTheOtherRun)
     EXPECT_EQ(recordOf(13).status, NQL);
 }
 
-TEST_F(TimingByHand, DisplaysFollowUntilTheyAreClosed)
+TEST_F(TimingByHand, SpectatorsWindowsFollowUntilTheyAreClosed)
 {
     std::vector<int> seen;
-    auto closing = std::make_unique<WatchingDisplay>([](int) {});
-    WatchingDisplay staying([&](int lastzav) { seen.push_back(lastzav); });
+    auto closing = std::make_unique<WatchingWindow>(office(), RunKey{race, 1});
+    WatchingWindow staying(office(), {race, 1}, [&](int lastzav) { seen.push_back(lastzav); });
     open(1, {}, {closing.get(), nullptr, &staying});
     closing.reset();
     user.click(form(), "v Na Trať");
-    EXPECT_THAT(seen, ElementsAre(0, codeOf(11)));
+    EXPECT_THAT(seen, ElementsAre(0, 0, codeOf(11)));
 }
 
 TEST_F(TimingByHand, ASpectatorsWindowKeepsToItsOwnRun)

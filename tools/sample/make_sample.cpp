@@ -1,4 +1,4 @@
-// Fills the current folder with a made-up series: one race finished, one ready to be timed.
+// Fills the current folder with a made-up series: one race finished, and the next day's ready to be timed.
 // With --archive it adds a thousand finished races first.
 
 #include "library/office.h"
@@ -19,7 +19,8 @@ int main(int argc, char **argv)
         Office office(QDir::current());
         if (QCoreApplication::arguments().contains("--archive"))
             addSampleArchive(office);
-        storeSelection(office, {addSampleSeries(office, {{60, Progress::Finished}, {60, Progress::Drawn}})});
+        storeSelection(office,
+                       {addSampleSeries(office, {{60, Progress::Finished}, {60, Progress::Drawn, 1}})});
         return EXIT_SUCCESS;
     } catch (const Failure &failure) {
         std::fprintf(stderr, "%s\n", failure.what());

@@ -138,28 +138,29 @@ void addRace(Office &office, RaceKey key, const SampleRace &plan)
 {
     Database &db = office.db();
     const bool isSlalom = key.zavod % 2 == 1;
-    const Zavody race = db.insert(Zavody{.sz = key.sz,
-                                         .zavod = key.zavod,
-                                         .dateofrace = QDate(2027, 1, 16).addDays(7 * (key.sz - 1)),
-                                         .kategorie = "MI",
-                                         .disciplina = isSlalom ? "SL" : "OS",
-                                         .codex = QString::number(6000 + 10 * key.sz + key.zavod),
-                                         .typzavodu = "NC",
-                                         .pocetkol = 2,
-                                         .losujese = 15,
-                                         .otacise = reversed,
-                                         .adder = 8_pts,
-                                         .fvalue = isSlalom ? 730 : 1010,
-                                         .maxvalue = isSlalom ? 165 : 220,
-                                         .minprir = 20,
-                                         .weather = "jasno",
-                                         .snow = "tvrdý",
-                                         .airtemp = "-4",
-                                         .snowtemp = "-7",
-                                         .starttemp = "-6",
-                                         .finishtemp = "-3",
-                                         .pohar = true,
-                                         .prirazka = true});
+    const Zavody race =
+        db.insert(Zavody{.sz = key.sz,
+                         .zavod = key.zavod,
+                         .dateofrace = QDate(2027, 1, 16).addDays(7 * (key.sz - 1) + plan.day),
+                         .kategorie = "MI",
+                         .disciplina = isSlalom ? "SL" : "OS",
+                         .codex = QString::number(6000 + 10 * key.sz + key.zavod),
+                         .typzavodu = "NC",
+                         .pocetkol = 2,
+                         .losujese = 15,
+                         .otacise = reversed,
+                         .adder = 8_pts,
+                         .fvalue = isSlalom ? 730 : 1010,
+                         .maxvalue = isSlalom ? 165 : 220,
+                         .minprir = 20,
+                         .weather = "jasno",
+                         .snow = "tvrdý",
+                         .airtemp = "-4",
+                         .snowtemp = "-7",
+                         .starttemp = "-6",
+                         .finishtemp = "-3",
+                         .pohar = true,
+                         .prirazka = true});
     addOfficials(db, key);
 
     QRandomGenerator luck(1000 * key.sz + key.zavod);

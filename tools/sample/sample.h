@@ -22,9 +22,10 @@ struct SampleRace
 {
     int entries = 60;
     Progress progress = Progress::Finished;
+    int day = 0; ///< of the series, from 0
 };
 
-/// Adds a series of two-run men's races on one day, with their jury, courses, run records and raw timing
+/// Adds a series of two-run men's races, with their jury, courses, run records and raw timing
 /// lines, and returns its number. The first series brings the categories and a points list with it.
 /// About one run in ten ends without a time.
 int addSampleSeries(Office &office, const std::vector<SampleRace> &races);

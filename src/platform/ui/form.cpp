@@ -103,6 +103,25 @@ Button *Form::backButton(const QString &caption)
     return new Button(caption, [this] { reject(); });
 }
 
+void Form::standInTaskBar()
+{
+    setWindowFlags(Qt::Window);
+    // After such a window, the desktop would bring up whichever lies beneath it.
+    if (QWidget *opener = parentWidget() ? parentWidget()->window() : nullptr) {
+        connect(this, &QDialog::finished, opener, [opener] {
+            opener->raise();
+            opener->activateWindow();
+        });
+    }
+}
+
+void Form::makeRoomForCaption()
+{
+    constexpr int titleBarButtons = 180;
+    setMinimumWidth(
+        std::max(sizeHint().width(), fontMetrics().horizontalAdvance(windowTitle()) + titleBarButtons));
+}
+
 QLabel *label(const QString &text, QWidget *buddy)
 {
     auto *result = new QLabel(text);
@@ -118,6 +137,13 @@ QLabel *heading(const QString &text)
     bold.setBold(true);
     result->setFont(bold);
     return result;
+}
+
+void keepPlaceWhenHidden(QWidget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
 }
 
 LayoutPart::LayoutPart(QWidget *widget, int stretch)

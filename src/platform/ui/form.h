@@ -69,6 +69,11 @@ protected:
     /// A button that closes the form, as Esc and the close box do.
     Button *backButton(const QString &caption = "Zpět");
 
+    /// Makes the form a window with an entry of its own in the task bar.
+    void standInTaskBar();
+    /// Widens the form until the title bar shows all of its caption.
+    void makeRoomForCaption();
+
 private:
     bool m_isClosing = false;
 };
@@ -77,6 +82,9 @@ private:
 QLabel *label(const QString &text, QWidget *buddy = nullptr);
 /// A bold label over a list or a group of fields.
 QLabel *heading(const QString &text);
+
+/// So that nothing jumps when the widget comes and goes.
+void keepPlaceWhenHidden(QWidget *widget);
 
 /// One member of a `row()` or `column()`: a widget, a layout, or `stretch`.
 struct LayoutPart

@@ -27,14 +27,6 @@ std::vector<ChoiceField::Choice> categoryChoices(Database &db)
     return choices;
 }
 
-/// So that nothing jumps when the widget comes and goes.
-void keepPlaceWhenHidden(QWidget *widget)
-{
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
-}
-
 } // namespace
 
 Prezentace::Prezentace(Office &office, const Selection &selection, QWidget *parent)

@@ -1,19 +1,16 @@
 #include "timing/ui/device_panel.h"
 
 #include "library/office.h"
-#include "lists/grid.h"
-#include "lists/timing_lists.h"
+#include "library/times.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "timing/raw_lines.h"
-#include "timing/status_lists.h"
 #include "timing/timed_run.h"
 #include "timing/ui/lamp_switch.h"
+#include "timing/ui/raw_line_grid.h"
 #include "timing/ui/row_button.h"
 
-#include <QEvent>
 #include <QFormLayout>
-#include <QHeaderView>
 
 namespace quendo {
 namespace {
@@ -22,8 +19,6 @@ using namespace std::chrono_literals;
 
 constexpr int highestPort = 22;
 constexpr int highestChannel = 4;
-/// The list of raw lines stands this far before its end, and shows them all.
-constexpr int newestLines = 20;
 
 int numberIn(const ChoiceField *field)
 {
@@ -60,12 +55,7 @@ DevicePanel::DevicePanel(Office &office, TimedRun &run, const Device &device, Ho
 
 QLayout *DevicePanel::lineList()
 {
-    m_lines = new Grid(rawLineList(m_device.settingsPrefix), m_office);
-    QHeaderView &rows = *m_lines->verticalHeader();
-    rows.setDefaultSectionSize(m_lines->fontMetrics().height() + 2);
-    m_lines->setMinimumHeight((newestLines + 1) * rows.defaultSectionSize()
-                              + m_lines->horizontalHeader()->sizeHint().height() + 2 * m_lines->frameWidth());
-
+    m_lines = new RawLineGrid(m_device.settingsPrefix, m_office);
     m_filter = storedChoice("ZOBR", new ChoiceField({{"Nepřiřazené", int(LineFilter::Unassigned)},
                                                      {"Všechny", int(LineFilter::All)},
                                                      {"Včetně zrušených", int(LineFilter::WithCancelled)}}));
@@ -76,12 +66,13 @@ QLayout *DevicePanel::lineList()
 
 QLayout *DevicePanel::lineCommands()
 {
-    const auto chosenLine = [this] {
-        const auto radek = m_lines->currentValue(u"radek");
-        return radek ? std::optional(valueAs<qint64>(*radek)) : std::nullopt;
+    const auto chosenLine = [this] { return m_lines->currentLine(); };
+    const auto chosenAssignment = [this] {
+        const auto radek = m_lines->currentLine();
+        return radek ? std::optional(Assignment{*radek, m_host.queues()}) : std::nullopt;
     };
     QBoxLayout *commands =
-        column({rowButton("Přiřaď čas", chosenLine, std::bind_front(&DevicePanel::assign, this)),
+        column({rowButton("Přiřaď čas", chosenAssignment, std::bind_front(&DevicePanel::assign, this)),
                 rowButton("Zruš čas", chosenLine, std::bind_front(&DevicePanel::cancel, this)),
                 new Button("Smaž vše", [this] { cancelAll(); })});
     if (m_device.hasOfflineData)
@@ -119,9 +110,7 @@ QLayout *DevicePanel::configuration()
 
     m_portSwitch = new LampSwitch("Otevřít port", "Zavřít port", [this](LampSwitch &) { switchPort(); });
     m_poll = new Button(m_device.pollCaption, [this] { m_reception.poll(); });
-    QSizePolicy keepsItsPlace = m_poll->sizePolicy();
-    keepsItsPlace.setRetainSizeWhenHidden(true);
-    m_poll->setSizePolicy(keepsItsPlace);
+    keepPlaceWhenHidden(m_poll);
     m_polling = label({});
     return column({form, m_portSwitch, m_poll, m_polling});
 }
@@ -151,39 +140,29 @@ HandEntry DevicePanel::handEntry() const
 void DevicePanel::refresh()
 {
     showLines();
-    m_lines->setCurrentRow(std::max(0, m_lines->rowCount() - 1 - newestLines));
-    bringNewestIntoView();
+    m_lines->standBeforeNewest();
 }
 
-bool DevicePanel::event(QEvent *event)
-{
-    if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
-        bringNewestIntoView();
-    return TimingPanel::event(event);
-}
-
-void DevicePanel::bringNewestIntoView()
-{
-    m_lines->scrollToBottom();
-    m_lines->scrollTo(m_lines->currentIndex());
-}
-
-void DevicePanel::closing()
+void DevicePanel::store()
 {
     m_reception.checkAllStored();
-    m_office.db().transaction([this] {
-        TimingPanel::closing();
-        m_lines->saveWidths();
-    });
+    TimingPanel::store();
+    m_lines->saveWidths();
+}
+
+void DevicePanel::stop()
+{
     m_reception.close();
 }
 
 void DevicePanel::switchPort()
 {
-    if (m_reception.portopen())
+    if (m_reception.portopen()) {
         m_reception.close();
-    else
-        m_reception.open(numberIn(m_port), numberIn(m_speed));
+        return;
+    }
+    m_reception.open(numberIn(m_port), numberIn(m_speed));
+    m_lines->setFocus(); // left on the button, one Enter too many would close the port unnoticed
 }
 
 void DevicePanel::combut()
@@ -217,9 +196,9 @@ void DevicePanel::take(const Radkymereni &line)
         m_host.updatujframy();
 }
 
-void DevicePanel::assign(qint64 radek)
+void DevicePanel::assign(const Assignment &chosen)
 {
-    if (m_processor.assign(radek, options().channels, m_host.queues(), timeOfDay()))
+    if (m_processor.assign(chosen.radek, options().channels, chosen.queues, timeOfDay()))
         linesSeenTo();
 }
 

@@ -9,8 +9,8 @@ class QLabel;
 namespace quendo {
 
 class Button;
-class Grid;
 class LampSwitch;
+class RawLineGrid;
 
 /// The panel of a timing device: its port, which of its lines are processed at once, and the raw lines.
 class DevicePanel : public TimingPanel
@@ -29,12 +29,17 @@ public:
 
     HandEntry handEntry() const override;
     void refresh() override;
-    void closing() override;
-
-protected:
-    bool event(QEvent *event) override;
+    void store() override;
+    void stop() override;
 
 private:
+    /// A line, and whom it may go to, as the operator saw them.
+    struct Assignment
+    {
+        qint64 radek;
+        Queues queues;
+    };
+
     QLayout *lineList();
     QLayout *lineCommands();
     QLayout *configuration();
@@ -46,9 +51,8 @@ private:
     void nameDevice();
 
     void showLines();
-    void bringNewestIntoView();
     void take(const Radkymereni &line);
-    void assign(qint64 radek);
+    void assign(const Assignment &chosen);
     void cancel(qint64 radek);
     void cancelAll();
     void processOfflineData();
@@ -62,7 +66,7 @@ private:
     LineProcessor m_processor;
     Reception m_reception;
 
-    Grid *m_lines = nullptr;
+    RawLineGrid *m_lines = nullptr;
     ChoiceField *m_filter = nullptr;
     std::vector<std::pair<QCheckBox *, bool DeviceOptions::*>> m_switches;
     ChoiceField *m_startChannel = nullptr;

@@ -24,6 +24,7 @@ DiskyForm::DiskyForm(Office &office, RunKey run, QWidget *parent)
     , m_list(new Grid(grdDisky, office))
 {
     constexpr int rowsInView = 20;
+    standInTaskBar();
     m_list->setMinimumHeight(rowsInView * m_list->verticalHeader()->defaultSectionSize());
     setLayout(column({m_list, row({new Button("Přidat diskvalifikaci", [this] { add(); }),
                                    new Button("Vymazat diskvalifikaci", [this] { remove(); }), stretch,
@@ -62,14 +63,12 @@ void DiskyForm::edit(int row, const QString &field, const Value &value)
         showNotice(this, remark, noticeDuration);
 }
 
-/// A row keeps a bib number without a competitor only while several wear it.
 void DiskyForm::remindOfCategory(const QModelIndex &cellLeft)
 {
     if (!cellLeft.isValid() || cellLeft.row() >= std::ssize(m_rows)
         || grdDisky.columns[cellLeft.column()].field != u"kat")
         return;
-    if (const Disky &row = m_rows[m_list->order()[cellLeft.row()]];
-        row.jizbyla == NobodyFound && row.startc != 0)
+    if (awaitsCategory(m_rows[m_list->order()[cellLeft.row()]]))
         showNotice(this, categoryNeeded, noticeDuration);
 }
 

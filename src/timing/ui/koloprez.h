@@ -17,14 +17,11 @@ public:
 
 protected:
     void createLists(int kz) final;
-    void showLists(StatusLists lists, int kz, int lastzav) final;
+    void showLists(const StatusLists &lists, int kz, int lastzav) final;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void saveWidths();
-
     QGridLayout *m_layout;
-    PerStatusList<QLabel *> m_counters;
     std::optional<StatusGrids> m_grids;
 };
 

@@ -57,7 +57,7 @@ void Kolotab::createLists(int kz)
     const auto stored = BoardSettings::forScoreboard(office().settings());
     delete std::exchange(m_finishers, createList(m_board.finishers, kz, stored.finishers.widths[kz - 1]));
     delete std::exchange(m_ranking, createList(m_board.ranking, kz, stored.ranking.widths[kz - 1]));
-    connect(m_ranking, &Grid::touched, this, &RunDisplay::rankingTouched);
+    connect(m_ranking, &Grid::touched, this, &SpectatorWindow::rankingTouched);
 }
 
 Grid *Kolotab::createList(const BoardList &look, int kz, const BoardWidths &widths)
@@ -76,13 +76,11 @@ Grid *Kolotab::createList(const BoardList &look, int kz, const BoardWidths &widt
     return list;
 }
 
-void Kolotab::showLists(StatusLists lists, int kz, int lastzav)
+void Kolotab::showLists(const StatusLists &lists, int kz, int lastzav)
 {
-    const auto startOrder = kz == 1 ? &StatusRow::bib : &StatusRow::bib2;
-    showRows(*m_finishers, topRows(std::move(lists[StatusList::CUQLF]), m_board.finishers.count, startOrder),
-             lastzav);
-    showRows(*m_ranking, topRows(std::move(lists[StatusList::CUPOR]), m_board.ranking.count, &StatusRow::pos),
-             lastzav);
+    const auto [finishers, ranking] = scoreboardLists(lists, kz, m_board);
+    showRows(*m_finishers, finishers, lastzav);
+    showRows(*m_ranking, ranking, lastzav);
 }
 
 } // namespace quendo

@@ -18,7 +18,7 @@ public:
 
 protected:
     void createLists(int kz) final;
-    void showLists(StatusLists lists, int kz, int lastzav) final;
+    void showLists(const StatusLists &lists, int kz, int lastzav) final;
 
 private:
     Grid *createList(const BoardList &look, int kz, const BoardWidths &widths);

@@ -2,56 +2,27 @@
 
 #include "library/office.h"
 #include "library/roll_up.h"
-#include "library/texts.h"
 #include "library/ui/backup_actions.h"
 #include "platform/ui/messages.h"
 #include "timing/run_setup.h"
 #include "timing/ui/device_panel.h"
+#include "timing/ui/list_mark.h"
 #include "timing/ui/oprava.h"
 #include "timing/ui/row_button.h"
 #include "timing/ui/zadej_cas.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
-#include <QPainter>
 
 namespace quendo {
 namespace {
 
-using namespace std::chrono_literals;
 using enum StatusList;
 
 constexpr int gap = 4;
 
-constexpr std::array<std::pair<StatusList, const char *>, 6> counterCaptions{{{CUWFS, "< Start : "},
-                                                                              {CUDNS, "DNS > : "},
-                                                                              {CUOTC, "< Trať : "},
-                                                                              {CUDNF, "DNF > : "},
-                                                                              {CUQLF, "< Cíl : "},
-                                                                              {CUDSQ, "DSQ > : "}}};
-
-/// Holds a list, and draws a coloured border round it while the buttons act on it.
-class ListMark : public QWidget
-{
-public:
-    ListMark(Grid *grid, std::function<bool()> isMarked)
-        : m_isMarked(std::move(isMarked))
-    {
-        constexpr int border = 3;
-        setLayout(row({grid}));
-        layout()->setContentsMargins(border, border, border, border);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (m_isMarked())
-            QPainter(this).fillRect(rect(), QColor(0xff, 0x8c, 0x00));
-    }
-
-private:
-    std::function<bool()> m_isMarked;
-};
+constexpr StatusGrids::Counters counters{
+    {{"< Start : ", "DNS > : "}, {"< Trať : ", "DNF > : "}, {"< Cíl : ", "DSQ > : "}}};
 
 QWidget *panel(const QString &name, QLayout *content)
 {
@@ -66,28 +37,26 @@ QWidget *panel(const QString &name, QLayout *content)
 } // namespace
 
 KolozavoduForm::KolozavoduForm(Office &office, RunKey run, std::optional<StatusList> &AktCursor,
-                               Displays displays, QWidget *parent)
+                               Spectators spectators, QWidget *parent)
     : Form("Měření - " + runText(office, run), parent)
     , m_office(office)
     , m_run(office.db(), run)
     , m_AktCursor(AktCursor)
-    , m_displays(std::move(displays))
-    , m_grids(office, run.kz)
+    , m_spectators(std::move(spectators))
+    , m_grids(office, run.kz, counters)
 {
-    setWindowFlags(Qt::Window);
+    standInTaskBar();
     setWindowState(Qt::WindowMaximized);
     m_timing = timingPanel();
     setLayout(row({{statusPanels(), 3}, {column({{controlPanel(), 1}, m_timing}), 2}}));
     layout()->setContentsMargins(gap, gap, gap, gap);
-    m_grids[CUWFS]->setFocus();
+    tabThroughListsFirst();
+    markAktCursor();
 
-    for (const QPointer<RunDisplay> &display : m_displays) {
-        if (display)
-            connect(display, &RunDisplay::rankingTouched, this, [this] { setAktCursor(CUPOR); });
+    for (SpectatorWindow *spectators : m_spectators) {
+        if (spectators)
+            connect(spectators, &SpectatorWindow::rankingTouched, this, [this] { setAktCursor(CUPOR); });
     }
-    auto *tmCas = new QTimer(this);
-    connect(tmCas, &QTimer::timeout, this, [this] { m_grids.advanceClock(); });
-    tmCas->start(500ms);
 
     initprokolo(office.db(), run);
     updatujframy();
@@ -95,8 +64,9 @@ KolozavoduForm::KolozavoduForm(Office &office, RunKey run, std::optional<StatusL
 
 void KolozavoduForm::closing()
 {
-    m_timing->closing();
-    m_office.db().transaction([this] { m_grids.saveWidths(); });
+    m_timing->store();
+    m_grids.saveWidths();
+    m_timing->stop(); // last, because after a failure the operator may choose to go on timing
 }
 
 void KolozavoduForm::keyPressEvent(QKeyEvent *event)
@@ -145,13 +115,12 @@ QLayout *KolozavoduForm::statusPanels()
 QWidget *KolozavoduForm::statusPanel(const QString &name, StatusList main, StatusList side,
                                      std::initializer_list<Button *> mainButtons, Button *backFromSide)
 {
-    m_counters[main] = heading({});
-    m_counters[side] = heading({});
-    QBoxLayout *overMain = row({m_counters[main], stretch});
+    QBoxLayout *overMain = row({m_grids.counter(main), stretch});
     for (Button *button : mainButtons)
         overMain->addWidget(button);
-    return panel(name, row({{column({overMain, marked(main)}), 7},
-                            {column({row({backFromSide, stretch, m_counters[side]}), marked(side)}), 4}}));
+    return panel(name,
+                 row({{column({overMain, marked(main)}), 7},
+                      {column({row({backFromSide, stretch, m_grids.counter(side)}), marked(side)}), 4}}));
 }
 
 QWidget *KolozavoduForm::controlPanel()
@@ -182,7 +151,15 @@ QWidget *KolozavoduForm::marked(StatusList list)
     Grid *grid = m_grids[list];
     for (const auto signal : {&Grid::moved, &Grid::touched})
         connect(grid, signal, this, [this, list] { setAktCursor(list); });
-    return m_marks[list] = new ListMark(grid, [this, list] { return m_AktCursor == list; });
+    return m_marks[list] = new ListMark(grid);
+}
+
+/// The status buttons have access keys, so Tab leads from list to list.
+void KolozavoduForm::tabThroughListsFirst()
+{
+    for (size_t next = 1; next < allStatusLists.size(); ++next)
+        setTabOrder(m_grids[allStatusLists[next - 1]], m_grids[allStatusLists[next]]);
+    m_grids[CUWFS]->setFocus();
 }
 
 Button *KolozavoduForm::statusButton(const QString &caption, Choose choose, Move move)
@@ -217,23 +194,25 @@ Queues KolozavoduForm::queues() const
 
 void KolozavoduForm::setAktCursor(StatusList list)
 {
-    if (const auto before = std::exchange(m_AktCursor, list))
-        m_marks[*before]->update();
-    m_marks[list]->update();
+    m_AktCursor = list;
+    markAktCursor();
+}
+
+void KolozavoduForm::markAktCursor()
+{
+    for (const StatusList list : allStatusLists)
+        m_marks[list]->setMarked(list == m_AktCursor);
 }
 
 void KolozavoduForm::updatujframy()
 {
-    constexpr int countWidth = 3;
     m_run.updateporadi();
     const StatusLists lists = updatujcursory(m_office.db(), m_run.key());
     m_grids.zap(lists, m_run.lastzav());
-    for (const auto &[list, caption] : counterCaptions)
-        m_counters[list]->setText(caption + rightAligned(m_grids[list]->rowCount(), countWidth));
     m_timing->refresh();
-    for (const QPointer<RunDisplay> &display : m_displays) {
-        if (display)
-            display->follow(m_run.key(), lists, m_run.lastzav());
+    for (SpectatorWindow *spectators : m_spectators) {
+        if (spectators)
+            spectators->updatujframy(m_run.key(), lists, m_run.lastzav());
     }
 }
 
@@ -250,7 +229,7 @@ bool KolozavoduForm::sendOnCourse(const StatusRow &competitor)
         m_run.start(competitor.kod, entry.usesClock ? timeOfDay() : Time());
         return true;
     }
-    const Kolozavodnika record = m_run.recordOf(competitor.kod);
+    const Kolozavodnika record = m_run.recordOf(competitor.kod); // if he has none, nothing is asked
     const auto time = askTime(TimeKind::Intermediate, competitor);
     if (time)
         m_run.passIntermediate(record.kod, *time);

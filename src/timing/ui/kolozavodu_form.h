@@ -1,13 +1,14 @@
 #pragma once
 
 #include "timing/timed_run.h"
-#include "timing/ui/run_display.h"
+#include "timing/ui/spectator_window.h"
 #include "timing/ui/status_grids.h"
 
 #include <QPointer>
 
 namespace quendo {
 
+class ListMark;
 class TimingPanel;
 struct Queues;
 enum class TimeKind;
@@ -18,11 +19,11 @@ class KolozavoduForm : public Form
     Q_OBJECT
 
 public:
-    using Displays = std::vector<QPointer<RunDisplay>>;
+    using Spectators = std::vector<QPointer<SpectatorWindow>>;
 
-    /// `AktCursor` names the list that the user touched last, and outlives the form. The displays follow
-    /// every refresh for as long as they stay open.
-    KolozavoduForm(Office &office, RunKey run, std::optional<StatusList> &AktCursor, Displays displays,
+    /// `AktCursor` names the list that the user touched last, and outlives the form. The spectators'
+    /// windows follow every refresh for as long as they stay open.
+    KolozavoduForm(Office &office, RunKey run, std::optional<StatusList> &AktCursor, Spectators spectators,
                    QWidget *parent);
 
 protected:
@@ -40,12 +41,14 @@ private:
     QWidget *controlPanel();
     TimingPanel *timingPanel();
     QWidget *marked(StatusList list);
+    void tabThroughListsFirst();
     Button *statusButton(const QString &caption, Choose choose, Move move);
 
     Choose currentOf(StatusList list) const;
     std::optional<StatusRow> racingCompetitor() const;
     Queues queues() const;
     void setAktCursor(StatusList list);
+    void markAktCursor();
     void updatujframy();
 
     std::optional<Time> askTime(TimeKind kind, const StatusRow &competitor);
@@ -58,11 +61,10 @@ private:
     Office &m_office;
     TimedRun m_run;
     std::optional<StatusList> &m_AktCursor;
-    Displays m_displays;
+    Spectators m_spectators;
 
     StatusGrids m_grids;
-    PerStatusList<QWidget *> m_marks;
-    PerStatusList<QLabel *> m_counters;
+    PerStatusList<ListMark *> m_marks;
     TimingPanel *m_timing = nullptr;
 };
 

@@ -4,6 +4,8 @@
 
 namespace quendo {
 
+class Swatch;
+
 /// A button with a lamp beside it: both red while something is off, green while it is on.
 class LampSwitch : public QWidget
 {
@@ -21,7 +23,7 @@ private:
     QString m_captionWhenOff;
     QString m_captionWhenOn;
     Button *m_button;
-    QLabel *m_lamp;
+    Swatch *m_lamp;
     bool m_isOn = false;
 };
 

@@ -4,6 +4,7 @@
 #include "library/texts.h"
 #include "platform/ui/messages.h"
 #include "timing/correction.h"
+#include "timing/timed_run.h"
 #include "timing/ui/time_boxes.h"
 
 #include <QButtonGroup>
@@ -67,9 +68,7 @@ QWidget *timeGroup(const QString &caption, const char *name, TimeBoxes *boxes)
     auto *group = new QGroupBox(caption);
     boxes->setObjectName(name);
     group->setLayout(row({boxes}));
-    QSizePolicy policy = group->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    group->setSizePolicy(policy);
+    keepPlaceWhenHidden(group);
     return group;
 }
 
@@ -149,6 +148,7 @@ void Oprava::showCompetitor(const Zavodnik &entry)
     m_name->setText(celejm(entry.jmeno, entry.prijmeni));
     setWindowTitle("Oprava záznamu závodníka s.č. " + rightAligned(entry.startnr, 3) + " - "
                    + m_name->text());
+    makeRoomForCaption();
     showRecord();
 }
 

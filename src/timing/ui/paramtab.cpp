@@ -3,13 +3,13 @@
 #include "library/office.h"
 #include "library/texts.h"
 #include "platform/ui/fields.h"
+#include "timing/ui/swatch.h"
 
 #include <QColorDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QLabel>
 
 // Every control here edits, in place, the value that it is given.
 
@@ -36,23 +36,15 @@ bool isConfirmed(QDialog &picker)
 
 QLayout *colourChoice(const QString &name, int &number)
 {
-    auto *swatch = new QLabel;
-    swatch->setObjectName("shTab" + name);
-    swatch->setFrameShape(QFrame::Box);
-    swatch->setAutoFillBackground(true);
+    auto *swatch = new Swatch("shTab" + name);
     swatch->setMinimumWidth(swatch->fontMetrics().horizontalAdvance("000000"));
-    const auto paint = [swatch, &number] {
-        QPalette palette;
-        palette.setColor(QPalette::Window, colourOf(number));
-        swatch->setPalette(palette);
-    };
-    paint();
+    swatch->setColour(colourOf(number));
 
-    const auto change = [swatch, paint, &number] {
+    const auto change = [swatch, &number] {
         QColorDialog picker(colourOf(number), swatch->window());
         if (isConfirmed(picker))
             number = colourNumber(picker.selectedColor());
-        paint();
+        swatch->setColour(colourOf(number));
     };
     return row({swatch, new Button("Změnit", change, "cmdTab" + name), stretch});
 }

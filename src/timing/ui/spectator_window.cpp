@@ -16,23 +16,16 @@ void SpectatorWindow::switchTo(RunKey run)
         createLists(run.kz);
     m_run = run;
     setWindowTitle("Zobrazení - " + runText(m_office, run));
-    updatujframy(m_lastzav);
+    showLists(updatujcursory(m_office.db(), run), run.kz, m_lastzav);
 }
 
-void SpectatorWindow::updatujframy(int lastzav)
+void SpectatorWindow::updatujframy(RunKey timed, const StatusLists &lists, int lastzav)
 {
     m_lastzav = lastzav;
-    if (m_run)
-        showLists(updatujcursory(m_office.db(), *m_run), m_run->kz, lastzav);
-}
-
-void SpectatorWindow::follow(RunKey run, const StatusLists &lists, int lastzav)
-{
-    m_lastzav = lastzav;
-    if (m_run == run)
-        showLists(lists, run.kz, lastzav);
-    else
-        updatujframy(lastzav);
+    if (m_run == timed)
+        showLists(lists, timed.kz, lastzav);
+    else if (m_run)
+        switchTo(*m_run);
 }
 
 } // namespace quendo

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "library/keys.h"
 #include "timing/status_lists.h"
-#include "timing/ui/run_display.h"
+
+#include <QWidget>
 
 namespace quendo {
 
@@ -10,7 +10,7 @@ class Office;
 
 /// What the presentation window and the scoreboard share. Neither has a parent, so no modal form blocks
 /// it, and neither keeps the program running.
-class SpectatorWindow : public RunDisplay
+class SpectatorWindow : public QWidget
 {
     Q_OBJECT
 
@@ -18,8 +18,13 @@ public:
     /// Turns to that race and run; the window shows nothing before the first call.
     void switchTo(RunKey run);
 
-    void updatujframy(int lastzav) final;
-    void follow(RunKey run, const StatusLists &lists, int lastzav) final;
+    /// Follows a refresh of the timing form, whose `lists` are those of the run `timed`. A window that
+    /// shows another run reads its own. `lastzav` is the code of the competitor handled last.
+    void updatujframy(RunKey timed, const StatusLists &lists, int lastzav);
+
+signals:
+    /// The user has moved in a ranking list: the timing form's buttons now act on its own ranking.
+    void rankingTouched();
 
 protected:
     explicit SpectatorWindow(Office &office);
@@ -28,7 +33,7 @@ protected:
 
     /// Puts the lists of run `kz` in the place of those shown so far, if any.
     virtual void createLists(int kz) = 0;
-    virtual void showLists(StatusLists lists, int kz, int lastzav) = 0;
+    virtual void showLists(const StatusLists &lists, int kz, int lastzav) = 0;
 
 private:
     Office &m_office;

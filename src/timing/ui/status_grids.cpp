@@ -1,11 +1,18 @@
 #include "timing/ui/status_grids.h"
 
+#include "library/office.h"
+#include "library/texts.h"
 #include "lists/timing_lists.h"
+
+#include <QLabel>
 
 namespace quendo {
 namespace {
 
+using namespace std::chrono_literals;
 using enum StatusList;
+
+constexpr int countWidth = 3;
 
 struct ClassesOfList
 {
@@ -24,13 +31,29 @@ constexpr std::array<ClassesOfList, allStatusLists.size()> listClasses{{{CUWFS, 
 
 } // namespace
 
-StatusGrids::StatusGrids(Office &office, int kz, Twin twin)
+StatusGrids::StatusGrids(Office &office, int kz, const Counters &counters, Twin twin)
+    : m_office(office)
 {
     for (const auto &[list, run1, run2] : listClasses) {
         const ListClass &listClass = kz == 1 ? run1 : run2;
-        m_grids[list] = new Grid(twin ? twin(listClass) : listClass, office);
+        m_grids[list] = std::make_unique<Grid>(twin ? twin(listClass) : listClass, office);
     }
+    for (size_t pair = 0; const auto &[main, side] : listPairs) {
+        m_captions[main] = counters[pair].main;
+        m_captions[side] = counters[pair++].side;
+        m_counters[main].reset(heading({}));
+        m_counters[side].reset(heading({}));
+    }
+
+    // The clock moves the running times on, and nothing else.
+    m_tmCas.callOnTimeout([this] {
+        advanceClock(m_lists[CUOTC]);
+        m_grids[CUOTC]->zap(m_lists[CUOTC]);
+    });
+    m_tmCas.start(500ms);
 }
+
+StatusGrids::~StatusGrids() = default;
 
 void StatusGrids::zap(StatusLists lists, int lastzav)
 {
@@ -41,13 +64,9 @@ void StatusGrids::zap(StatusLists lists, int lastzav)
         grid.setLastzav(lastzav);
         if (list == CUOTC || list == CUPOR || !grid.standOn(u"kod", lastzav))
             grid.standOnFirst();
+        if (m_counters[list])
+            m_counters[list]->setText(m_captions[list] + rightAligned(grid.rowCount(), countWidth));
     }
-}
-
-void StatusGrids::advanceClock()
-{
-    quendo::advanceClock(m_lists[CUOTC]);
-    m_grids[CUOTC]->zap(m_lists[CUOTC]);
 }
 
 std::optional<StatusRow> StatusGrids::current(StatusList list) const
@@ -58,8 +77,10 @@ std::optional<StatusRow> StatusGrids::current(StatusList list) const
 
 void StatusGrids::saveWidths() const
 {
-    for (const StatusList list : allStatusLists)
-        m_grids[list]->saveWidths();
+    m_office.db().transaction([this] {
+        for (const StatusList list : allStatusLists)
+            m_grids[list]->saveWidths();
+    });
 }
 
 } // namespace quendo

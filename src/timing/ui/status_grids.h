@@ -3,34 +3,61 @@
 #include "lists/grid.h"
 #include "timing/status_lists.h"
 
+#include <QTimer>
+
 namespace quendo {
 
-/// The seven grids of a run. They belong to the window into whose layout the host puts them.
+/// A list, and the side list that takes those who drop out of it.
+struct ListPair
+{
+    StatusList main;
+    StatusList side;
+};
+
+/// From the top of a window down. The ranking is in no pair.
+inline constexpr std::array<ListPair, 3> listPairs{{{StatusList::CUWFS, StatusList::CUDNS},
+                                                    {StatusList::CUOTC, StatusList::CUDNF},
+                                                    {StatusList::CUQLF, StatusList::CUDSQ}}};
+
+/// The seven grids of a run, the counters of all but the ranking, and the running clock. The host lays
+/// the widgets out; they go with this object.
 class StatusGrids
 {
 public:
+    /// What stands before the count, for each of `listPairs`.
+    struct Captions
+    {
+        const char *main;
+        const char *side;
+    };
+    using Counters = std::array<Captions, listPairs.size()>;
     /// Makes another window's list class out of the timing form's.
     using Twin = ListClass (*)(ListClass);
 
-    StatusGrids(Office &office, int kz, Twin twin = nullptr);
+    StatusGrids(Office &office, int kz, const Counters &counters, Twin twin = nullptr);
+    ~StatusGrids();
+    Q_DISABLE_COPY_MOVE(StatusGrids)
 
-    Grid *operator[](StatusList list) const { return m_grids[list]; }
+    Grid *operator[](StatusList list) const { return m_grids[list].get(); }
+    QLabel *counter(StatusList list) const { return m_counters[list].get(); }
 
     /// Shows the lists with the rows of `lastzav` in bold. The on-course list and the ranking stand on
     /// their first rows; each of the others stands on him if it holds him.
     void zap(StatusLists lists, int lastzav);
 
-    /// Moves the running times on, and nothing else.
-    void advanceClock();
-
     /// The row on which the list stands; nothing when it is empty.
     std::optional<StatusRow> current(StatusList list) const;
 
+    /// In one transaction.
     void saveWidths() const;
 
 private:
-    PerStatusList<Grid *> m_grids;
+    Office &m_office;
+    PerStatusList<std::unique_ptr<Grid>> m_grids;
+    PerStatusList<std::unique_ptr<QLabel>> m_counters;
+    PerStatusList<const char *> m_captions;
     StatusLists m_lists;
+    QTimer m_tmCas;
 };
 
 } // namespace quendo

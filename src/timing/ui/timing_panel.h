@@ -29,8 +29,10 @@ public:
     virtual HandEntry handEntry() const { return {}; }
     /// Its share of the form's refresh.
     virtual void refresh() {}
-    /// Stores its settings.
-    virtual void closing() { m_settings.store(); }
+    /// Stores all that it holds, as the form is about to close.
+    virtual void store() { m_settings.store(); }
+    /// Nothing keeps the form open any more.
+    virtual void stop() {}
 
 protected:
     TimingPanel(const QString &title, Office &office);

@@ -31,10 +31,7 @@ ZadejCas::ZadejCas(const QString &caption, LayoutPart boxes, QWidget *parent)
     auto *ok = new Button("OK", [this] { accept(); });
     setLayout(column({boxes, stretch, row({stretch, ok, backButton()})}));
     ok->setDefault(true);
-
-    // Only the caption says whose time this is, so the title bar must have room for all of it.
-    constexpr int titleBarButtons = 180;
-    setMinimumWidth(std::max(sizeHint().width(), fontMetrics().horizontalAdvance(caption) + titleBarButtons));
+    makeRoomForCaption(); // only the caption says whose time this is
 }
 
 std::optional<Time> ZadejCas::ask(QWidget *parent, TimeKind kind, TimeFormat format, int startnr,
