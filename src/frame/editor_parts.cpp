@@ -5,6 +5,7 @@
 #include "platform/ui/messages.h"
 
 #include <QGridLayout>
+#include <QLabel>
 
 namespace quendo {
 
@@ -18,6 +19,7 @@ QGridLayout *editorGrid()
     constexpr int lineSpacing = 5;
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(lineSpacing);
+    grid->setColumnMinimumWidth(0, QLabel("Název závodu :").sizeHint().width()); // both begin at one line
     return grid;
 }
 

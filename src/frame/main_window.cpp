@@ -38,8 +38,7 @@ MainWindow::MainWindow(Office &office)
         {column({m_conSZ, m_conZav}), 1},
         {column({m_conNavigace, {m_conVystup, 1}, m_conSystem}), 1},
     }));
-    auto *import = new Button(
-        "Import body", [this] { importPoints(); }, "Command5");
+    auto *import = new Button("Import body", "Command5", [this] { importPoints(); });
     import->setParent(this);
     import->hide();
     m_menuBar = new MenuBar(this);

@@ -36,25 +36,18 @@ NavigationPanel::NavigationPanel(Hub &hub)
     setObjectName("conNavigace");
     constexpr int perLine = 3;
     QWidget *const controls[] = {
-        new Button(
-            "Příprava 1. kola", [this] { prepareRun(1); }, "Command1"),
-        new Button(
-            "1. kolo - měření ", [this] { timeRun(1); }, "Command2"),
-        new Button(
-            "1. kolo - disky ", [this] { enterDisqualifications(1); }, "Command6"),
-        new Button(
-            "Příprava 2. kola", [this] { prepareRun(2); }, "Command4"),
-        new Button(
-            "2. kolo - měření ", [this] { timeRun(2); }, "Command5"),
-        new Button(
-            "2. kolo - disky ", [this] { enterDisqualifications(2); }, "Command3"),
+        new Button("Příprava 1. kola", "Command1", [this] { prepareRun(1); }),
+        new Button("1. kolo - měření ", "Command2", [this] { timeRun(1); }),
+        new Button("1. kolo - disky ", "Command6", [this] { enterDisqualifications(1); }),
+        new Button("Příprava 2. kola", "Command4", [this] { prepareRun(2); }),
+        new Button("2. kolo - měření ", "Command5", [this] { timeRun(2); }),
+        new Button("2. kolo - disky ", "Command3", [this] { enterDisqualifications(2); }),
         m_chkPrez,
         m_chkTabule,
-        new Button(
-            "Parametry tabule", [this] { setUpScoreboard(); }, "cmdTabule"),
+        new Button("Parametry tabule", "cmdTabule", [this] { setUpScoreboard(); }),
     };
     auto *grid = new QGridLayout(this);
-    for (int place = 0; QWidget * control : controls) {
+    for (int place = 0; auto *control : controls) {
         grid->addWidget(control, place / perLine, place % perLine);
         grid->setColumnStretch(place++ % perLine, 1);
     }

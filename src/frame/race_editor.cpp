@@ -20,8 +20,7 @@ RaceEditor::RaceEditor(Hub &hub)
     , m_date(m_fields.text("dateofrace", Input::date()))
     , m_categories(m_fields.choice("kategorie"))
     , m_disciplines(m_fields.choice("disciplina"))
-    , m_add(new Button(
-          "Přidej závod", [this] { add(); }, "Command1"))
+    , m_add(new Button("Přidej závod", "Command1", [this] { add(); }))
 {
     setObjectName("conZav");
     m_count->setObjectName("lblPocet");
@@ -34,12 +33,9 @@ RaceEditor::RaceEditor(Hub &hub)
         fieldGrid(),
         row({
             m_add,
-            new Button(
-                "Smaž závod", [this] { remove(); }, "Command2"),
-            new Button(
-                "Správa kategorií", [this] { openCategories(); }, "Command3"),
-            new Button(
-                "Parametry závodu", [this] { openParameters(); }, "Command4"),
+            new Button("Smaž závod", "Command2", [this] { remove(); }),
+            new Button("Správa kategorií", "Command3", [this] { openCategories(); }),
+            new Button("Parametry závodu", "Command4", [this] { openParameters(); }),
         }),
     }));
 }

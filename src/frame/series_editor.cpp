@@ -21,8 +21,7 @@ SeriesEditor::SeriesEditor(Hub &hub)
     , m_timingTypes(m_fields.choice("typmereni"))
     , m_mainLists(m_fields.choice("listina"))
     , m_secondaryLists(m_fields.choice("list2"))
-    , m_add(new Button(
-          "Přidej sérii", [this] { add(); }, "Command1"))
+    , m_add(new Button("Přidej sérii", "Command1", [this] { add(); }))
 {
     setObjectName("conSZ");
     m_count->setObjectName("lblPocet");
@@ -33,12 +32,9 @@ SeriesEditor::SeriesEditor(Hub &hub)
         fieldGrid(),
         row({
             m_add,
-            new Button(
-                "Smaž sérii", [this] { remove(); }, "Command2"),
-            new Button(
-                "Prezentace", [this] { openRegistration(); }, "Command3"),
-            new Button(
-                "Správa listin", [this] { openPointsLists(); }, "Command4"),
+            new Button("Smaž sérii", "Command2", [this] { remove(); }),
+            new Button("Prezentace", "Command3", [this] { openRegistration(); }),
+            new Button("Správa listin", "Command4", [this] { openPointsLists(); }),
             new Button("Správa bodů", [this] { openCupPoints(); }),
         }),
     }));

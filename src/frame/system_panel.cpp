@@ -41,14 +41,10 @@ SystemPanel::SystemPanel(Hub &hub)
         row({m_primyTisk, stretch, label("Počet kopií:", m_pocKop), m_pocKop, stretch,
              label("Řádků na stránce:", m_pocLines), m_pocLines}),
         row({
-            new Button(
-                "Zálohovat", [this] { backUp(); }, "Command10"),
-            new Button(
-                "Obnovit", [this] { restore(); }, "Command11"),
-            new Button(
-                "Nastavení záloh", [this] { setUpBackups(); }, "Command6"),
-            new Button(
-                "Ukončit program", [this] { window()->close(); }, "Command1"),
+            new Button("Zálohovat", "Command10", [this] { backUp(); }),
+            new Button("Obnovit", "Command11", [this] { restore(); }),
+            new Button("Nastavení záloh", "Command6", [this] { setUpBackups(); }),
+            new Button("Ukončit program", "Command1", [this] { window()->close(); }),
         }),
     }));
 }

@@ -296,7 +296,7 @@ void Grid::fitColumns()
     int spare = std::max(0, viewport()->width() - std::reduce(m_widths.begin(), m_widths.end()));
     for (int column = 0; column < columns; ++column) {
         const bool isShown = m_widths[column] > 0;
-        const int share = grows(column) ? spare / growing-- : 0;
+        const int share = growing > 0 && grows(column) ? spare / growing-- : 0;
         spare -= share;
         setColumnHidden(column, !isShown);
         if (isShown)

@@ -56,7 +56,7 @@ std::vector<Pair> pairsOf(Database &db, const std::vector<Zavodnik> &entries)
 std::vector<Pair> combinationOf(Database &db, RaceKey race)
 {
     auto pairs = pairsOf(db, db.rows<Zavodnik>(race.sz, race.zavod - racesApart));
-    for (int position = 0; Pair & pair : pairs)
+    for (int position = 0; auto &pair : pairs)
         pair.pos = ++position;
     const QString category = db.find<Zavody>(race).value_or(Zavody()).kategorie;
     std::erase_if(pairs, [&](const Pair &pair) { return pair.kat != category; });

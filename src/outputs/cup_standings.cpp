@@ -135,7 +135,7 @@ void addLastTeamCup(ReportContent &report, const OutputJob &job)
     for (const Pomrac &team : db.rows<Pomrac>())
         rows.push_back({{team, {.over = team.dh + team.sl + team.os + team.so}}});
     std::ranges::stable_sort(rows, std::greater(), &Racersall::over);
-    for (int rank = 0; Racersall & row : rows)
+    for (int rank = 0; auto &row : rows)
         row.rank = ++rank;
     addRacersall(report, db, std::move(rows));
 }

@@ -58,7 +58,7 @@ void givePositions(std::vector<Performance> &rows, const Segment &segment)
             timed.push_back(&row);
     }
     std::ranges::stable_sort(timed, {}, segment.time);
-    for (int position = 0; Performance * row : timed) {
+    for (int position = 0; auto *row : timed) {
         row->*segment.position = ++position;
         if (segment.gap)
             row->*segment.gap = row->*segment.time - timed.front()->*segment.time;

@@ -94,7 +94,8 @@ public:
     constexpr Decimal operator-(Decimal other) const { return Decimal(m_units - other.m_units); }
     constexpr Decimal &operator+=(Decimal other) { return *this = *this + other; }
     constexpr Decimal &operator-=(Decimal other) { return *this = *this - other; }
-    constexpr auto operator<=>(const Decimal &) const = default;
+    constexpr auto
+    operator<=>(const Decimal &) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 
 private:
     explicit constexpr Decimal(qint64 units)

@@ -131,7 +131,7 @@ QByteArray withRoom(const QByteArray &document, DocumentFilling &filling)
 {
     const rtf::Outline outline = outlineFor(document, filling);
     Edits edits;
-    for (int addedAbove = 0; Section & section : filling.sections) {
+    for (int addedAbove = 0; auto &section : filling.sections) {
         const int lastRow = lastRowOf(section, outline.firstTable);
         const int cells = section.firstColumn - 1 + int(section.texts.size());
         const int rows = (cells + section.lastColumn - 1) / section.lastColumn;

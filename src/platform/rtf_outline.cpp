@@ -1,5 +1,7 @@
 #include "platform/rtf_outline.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -16,7 +18,7 @@ constexpr std::array hiddenGroups{"fonttbl"sv, "colortbl"sv, "stylesheet"sv, "in
 constexpr std::array asideGroups{"header"sv,  "headerl"sv, "headerr"sv, "headerf"sv,  "footer"sv,
                                  "footerl"sv, "footerr"sv, "footerf"sv, "footnote"sv, "shptxt"sv};
 /// Control words and symbols that stand for a character.
-constexpr std::array characters{"'"sv,      "u"sv,      "\\"sv,        "{"sv,         "}"sv,      "~"sv,
+constexpr std::array characters{"'"sv,      "u"sv,      R"(\)"sv,      "{"sv,         "}"sv,      "~"sv,
                                 "-"sv,      "_"sv,      "tab"sv,       "line"sv,      "emdash"sv, "endash"sv,
                                 "lquote"sv, "rquote"sv, "ldblquote"sv, "rdblquote"sv, "bullet"sv};
 constexpr std::array alignments{"ql"sv, "qc"sv, "qr"sv, "qj"sv};

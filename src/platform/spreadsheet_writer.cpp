@@ -142,9 +142,10 @@ QByteArray sheet(const QStringList &fields, std::span<const Record> rows, bool i
     records += record(Id::Dimensions, u16(0), u16(rows.size() + 1), u16(0), columns, u16(0));
     for (u16 column = 0; column < columns; ++column)
         records += cell(0, column, fields[column], Look::Heading);
-    for (u16 row = 1; row <= rows.size(); ++row) {
+    for (u16 row = 0; const Record &values : rows) {
+        ++row;
         for (u16 column = 0; column < columns; ++column)
-            records += cell(row, column, rows[row - 1][column]);
+            records += cell(row, column, values[column]);
     }
     constexpr u16 usualView = 0x00B6, selected = 0x0600;
     records += record(Id::Window2, u16(isShown ? usualView | selected : usualView), u32(0), u32(0));

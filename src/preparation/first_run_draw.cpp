@@ -193,7 +193,7 @@ int countWithoutBib(std::span<const Zavodnik> entries)
 
 bool mostHaveNoBib(std::span<const Zavodnik> entries)
 {
-    return 2 * countWithoutBib(entries) > std::ssize(entries);
+    return countWithoutBib(entries) > std::ssize(entries) / 2;
 }
 
 void storeDraw(Database &db, std::span<const Zavodnik> pomzav1k, WithoutBib unnumbered)

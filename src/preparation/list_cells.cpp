@@ -74,7 +74,7 @@ std::optional<ListStanding> standingIn(QStringView points, QStringView position)
 std::optional<ListStandings> standingsIn(const ListRows &row, int firstColumn)
 {
     ListStandings standings;
-    for (int column = firstColumn; ListStanding & standing : standings) {
+    for (int column = firstColumn; auto &standing : standings) {
         const auto read = standingIn(row.cell(column), row.cell(column + 1));
         if (!read)
             return std::nullopt;

@@ -75,7 +75,7 @@ void sortLists(StatusLists &lists, int kz)
 QString runText(Office &office, RunKey run)
 {
     constexpr int length = 50;
-    return "závod " + GetZavSlovy(office, run.race, length) + " - kolo " + QString::number(run.kz);
+    return GetZavSlovy(office, run.race, length) + " - kolo " + QString::number(run.kz);
 }
 
 int StatusRow::*startOrderIn(int kz)

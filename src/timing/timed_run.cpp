@@ -121,7 +121,7 @@ void TimedRun::updateporadi()
     const auto time = m_key.kz == 1 ? &Zavodnik::timesofar : &Zavodnik::totaltime;
     m_db.transaction([&] {
         std::vector<Zavodnik> ranked = finishers(m_db.rows<Zavodnik>(m_key.race), m_key.kz);
-        for (int pos = 0; Zavodnik & entry : ranked) {
+        for (int pos = 0; auto &entry : ranked) {
             const Time best = ranked.front().*time;
             const Points points = best > Time() ? racePoints(entry.*time, best, m_fvalue) : entry.racepoints;
             if (++pos != entry.pos || points != entry.racepoints) {

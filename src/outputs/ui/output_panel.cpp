@@ -114,7 +114,7 @@ Button *OutputPanel::command(const QString &caption, const QString &control,
         action(m_dispatch.job(*m_race, options()));
         emit commandDone();
     };
-    auto *made = new Button(caption, run, control);
+    auto *made = new Button(caption, control, run);
     made->setParent(this);
     return made;
 }
@@ -184,7 +184,7 @@ void OutputPanel::addRun(QGridLayout &grid, int kz)
         if (m_race) // not a `command`: it stores no selection
             openRefereeReport(window(), m_office, *m_race, kz);
     };
-    auto *referee = new Button(run.refereeCaption, report, run.refereeControl);
+    auto *referee = new Button(run.refereeCaption, run.refereeControl, report);
     stack(grid, 0, kz,
           {heading(run.heading), output(run.startList),
            row({{output(run.summary), 1}, first, label("-"), last}),

@@ -66,10 +66,8 @@ void ReportyForm::addUserForm(QFormLayout &layout, const QString &caption, const
 {
     TextField *name = m_fields.text(field);
     name->onEdited([this, field](const Value &typed) { storeUserForm(field, displayText(typed)); });
-    auto *pick = new Button(
-        "...", [this, field] { pickUserForm(field); }, field + "Vybrat");
-    auto *edit = new Button(
-        "Změnit", [this, name] { editUserForm(name->text()); }, field + "Zmenit");
+    auto *pick = new Button("...", field + "Vybrat", [this, field] { pickUserForm(field); });
+    auto *edit = new Button("Změnit", field + "Zmenit", [this, name] { editUserForm(name->text()); });
     layout.addRow(label(caption, name), row({{name, 1}, pick, edit}));
 }
 

@@ -67,8 +67,8 @@ size_t addItem(Band &band, ReportItem item, double width)
 
 void removeItems(Band &band, const ItemSet &items)
 {
-    for (auto index = items.rbegin(); index != items.rend(); ++index)
-        band.items.erase(band.items.begin() + qsizetype(*index));
+    for (qsizetype removed = 0; const size_t index : items)
+        band.items.erase(band.items.begin() + qsizetype(index) - removed++);
 }
 
 void setBandHeight(Band &band, double height)

@@ -52,11 +52,15 @@ bool prepareToClose(QWidget *window, const std::function<void()> &closing)
                           "Opravdu si přejete zavřít okno ? "));
 }
 
-Button::Button(const QString &caption, std::function<void()> action, const QString &name)
+Button::Button(const QString &caption, std::function<void()> action)
+    : Button(caption, {}, std::move(action))
+{}
+
+Button::Button(const QString &caption, const QString &objectName, std::function<void()> action)
     : QPushButton(caption)
     , m_action(std::move(action))
 {
-    setObjectName(name);
+    setObjectName(objectName);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, &Button::run);
 }

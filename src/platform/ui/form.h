@@ -39,7 +39,8 @@ class Button : public QPushButton
     Q_OBJECT
 
 public:
-    Button(const QString &caption, std::function<void()> action, const QString &name = {});
+    Button(const QString &caption, std::function<void()> action);
+    Button(const QString &caption, const QString &objectName, std::function<void()> action);
 
     /// What a click does, also while the button is hidden or disabled.
     void run();

@@ -55,6 +55,16 @@ protected:
     }
 };
 
+/// A box as wide as a short text would cut off its title, which says half of what we have to say.
+void leaveRoomForTitle(QMessageBox &box)
+{
+    constexpr int titleButtons = 110;
+    const int title = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 4 / 3; // most are bold
+    if (auto *text = box.findChild<QLabel *>("qt_msgbox_label"))
+        text->setMinimumWidth(title + titleButtons
+                              - (box.icon() == QMessageBox::NoIcon ? 0 : box.iconPixmap().width()));
+}
+
 } // namespace
 
 QMessageBox::StandardButton showMessage(QWidget *parent, const Message &message)
@@ -62,6 +72,7 @@ QMessageBox::StandardButton showMessage(QWidget *parent, const Message &message)
     QMessageBox box(message.icon, message.title.isEmpty() ? QApplication::applicationName() : message.title,
                     message.text, message.buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    leaveRoomForTitle(box);
     box.setDefaultButton(message.defaultButton);
     box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     if (message.closeAfter.count() > 0)

@@ -52,7 +52,7 @@ QWidget *DrawForm::panel(const QString &caption, const QString &name, QLayout *c
     QBoxLayout *actionColumn = column({});
     actionColumn->addStrut(actionWidth);
     for (const Action &action : actions)
-        actionColumn->addWidget(new Button(action.caption, action.run, action.name));
+        actionColumn->addWidget(new Button(action.caption, action.name, action.run));
     actionColumn->addWidget(overwrite);
     actionColumn->addStretch();
 
@@ -89,8 +89,10 @@ DrawForm::Numbering DrawForm::startOrderNumbering(int Zavodnik::*field, const QS
     return {field,
             new CountSpinner("psod", 1),
             storedCheckBox("Přepisovat", "check2", overwriteKey),
-            {"přepsat pořadí startu u závodníka", "přepsat pořadí startu"},
-            {"vymazat pořadí startu u všech závodníků ", "vymazat pořadí startu"}};
+            {"Chystáte se přepsat pořadí startu u závodníka. Pokračovat ?",
+             "Opravdu si přejete přepsat pořadí startu? "},
+            {"Chystáte se vymazat pořadí startu u všech závodníků . Pokračovat ?",
+             "Opravdu si přejete vymazat pořadí startu? "}};
 }
 
 Records DrawForm::listedRows() const
@@ -111,8 +113,7 @@ void DrawForm::showEntriesAscending()
 
 bool DrawForm::ask(const Question &question)
 {
-    return confirm(this, "Chystáte se " + question.intent + ". Pokračovat ?",
-                   "Opravdu si přejete " + question.gist + "? ");
+    return confirm(this, question.text, question.title);
 }
 
 Zavodnik *DrawForm::returnToSelected()

@@ -32,11 +32,10 @@ class DrawForm : public Form
     Q_OBJECT
 
 protected:
-    /// Asked as "Chystáte se <intent>. Pokračovat ?" under "Opravdu si přejete <gist>? ".
     struct Question
     {
-        QString intent;
-        QString gist;
+        QString text;
+        QString title;
     };
 
     /// A kind of number that is handed out one after another.

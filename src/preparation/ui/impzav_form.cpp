@@ -99,8 +99,8 @@ QLayout *ImpzavForm::stateBoxes()
 
 QLayout *ImpzavForm::searchControls()
 {
-    auto *byCode = new Button("Najdi dle kódu", std::bind_front(&ImpzavForm::findByCode, this), "Command9");
-    auto *byName = new Button("Najdi dle jména", std::bind_front(&ImpzavForm::findByName, this), "Command11");
+    auto *byCode = new Button("Najdi dle kódu", "Command9", std::bind_front(&ImpzavForm::findByCode, this));
+    auto *byName = new Button("Najdi dle jména", "Command11", std::bind_front(&ImpzavForm::findByName, this));
     m_hljmeno = new SearchField("hljmeno", byName);
     QBoxLayout *line = row({byCode, {m_hljmeno, 2}, byName, stretch, label("Průběžné vyhledávání:")});
     m_runningSearch->setObjectName("og1");

@@ -24,8 +24,10 @@ Priprava1::Priprava1(Office &office, RaceKey race, QWidget *parent)
     , m_bibs{&Zavodnik::startnr,
              new CountSpinner("curSC", 1),
              storedCheckBox("Přepisovat", "check1", "LOSSCPREP"),
-             {"přepsat startovní číslo závodníka", "přepsat startovní číslo"},
-             {"vymazat startovní čísla u všech závodníků ", "vymazat startovní čísla"}}
+             {"Chystáte se přepsat startovní číslo závodníka. Pokračovat ?",
+              "Opravdu si přejete přepsat startovní číslo? "},
+             {"Chystáte se vymazat startovní čísla u všech závodníků . Pokračovat ?",
+              "Opravdu si přejete vymazat startovní čísla? "}}
     , m_skipsMissing(storedCheckBox("Vynechávat chybějící čísla:", "check2", "LOSSCVYNECH"))
     , m_missingBibs(new TextField)
 {
@@ -92,7 +94,8 @@ void Priprava1::makeGroup()
 void Priprava1::clearAllGroups()
 {
     if (!m_overwritesGroup->isChecked()
-        && !ask({"vymazat losovací skupinu u všech závodníků ", "vymazat losovací skupinu"}))
+        && !ask({"Chystáte se vymazat losovací skupinu u všech závodníků . Pokračovat ?",
+                 "Opravdu si přejete vymazat losovací skupinu? "}))
         return;
     clearGroups(entries());
     m_group->setChoice(firstGroupChoice(entries(), race().losujese));
@@ -102,7 +105,8 @@ void Priprava1::clearAllGroups()
 void Priprava1::addSelectedToGroup()
 {
     assignToSelected(&Zavodnik::losskupina, m_group->choice().letter, *m_overwritesGroup,
-                     {"přepsat losovací skupinu u závodníka", "přepsat losovací skupinu"});
+                     {"Chystáte se přepsat losovací skupinu u závodníka. Pokračovat ?",
+                      "Opravdu si přejete přepsat losovací skupinu? "});
 }
 
 void Priprava1::orderNextGroup()
@@ -124,7 +128,8 @@ void Priprava1::clearStartOrder()
 void Priprava1::clearGroupsStartOrder()
 {
     const QString letter = m_orderedLetter->letter();
-    if (!ask({"vymazat pořadí startu u losovací skupiny " + letter, m_startOrder.beforeClearing.gist}))
+    if (!ask({"Chystáte se vymazat pořadí startu u losovací skupiny " + letter + ". Pokračovat ?",
+              m_startOrder.beforeClearing.title}))
         return;
     clearStartOrderOfGroup(entries(), letter);
     showEntries();
@@ -132,8 +137,9 @@ void Priprava1::clearGroupsStartOrder()
 
 void Priprava1::makeGaps()
 {
-    if (!ask({"vytvořit rozestupy v pořadí startu tak, aby do mezer bylo možné přidat další závodníky",
-              "vytvořit rozestupy"}))
+    if (!ask(
+            {"Chystáte se vytvořit rozestupy v pořadí startu tak, aby do mezer bylo možné přidat další závodníky. Pokračovat ?",
+             "Opravdu si přejete vytvořit rozestupy? "}))
         return;
     spreadStartOrder(entries());
     showEntries();

@@ -59,7 +59,7 @@ QLayout *DevicePanel::lineList()
     m_filter = storedChoice("ZOBR", new ChoiceField({{"Nepřiřazené", int(LineFilter::Unassigned)},
                                                      {"Všechny", int(LineFilter::All)},
                                                      {"Včetně zrušených", int(LineFilter::WithCancelled)}}));
-    m_filter->onEdited([this](const Value &) { m_host.updatujframy(); });
+    m_filter->onEdited([this](const Value &) { m_host.showLists(); });
     return column(
         {row({heading("Nepřiřazené časy"), stretch, label("Zobrazit :", m_filter), m_filter}), m_lines});
 }
@@ -193,7 +193,7 @@ void DevicePanel::take(const Radkymereni &line)
 {
     showLines(); // whatever becomes of the line
     if (m_processor.zpracujcas(line, options(), m_host.queues(), timeOfDay()))
-        m_host.updatujframy();
+        m_host.showLists();
 }
 
 void DevicePanel::assign(const Assignment &chosen)
@@ -230,7 +230,7 @@ void DevicePanel::processOfflineData()
 void DevicePanel::linesSeenTo()
 {
     m_reception.acknowledge();
-    m_host.updatujframy();
+    m_host.showLists();
 }
 
 void DevicePanel::exportToSpreadsheet()

@@ -22,7 +22,7 @@ public:
     struct Host
     {
         std::function<Queues()> queues;
-        std::function<void()> updatujframy;
+        std::function<void()> showLists;
     };
 
     DevicePanel(Office &office, TimedRun &run, const Device &device, Host host);

@@ -38,7 +38,7 @@ QWidget *panel(const QString &name, QLayout *content)
 
 KolozavoduForm::KolozavoduForm(Office &office, RunKey run, std::optional<StatusList> &AktCursor,
                                Spectators spectators, QWidget *parent)
-    : Form("Měření - " + runText(office, run), parent)
+    : Form("Měření - závod " + runText(office, run), parent)
     , m_office(office)
     , m_run(office.db(), run)
     , m_AktCursor(AktCursor)
@@ -139,7 +139,7 @@ TimingPanel *KolozavoduForm::timingPanel()
 {
     if (const Device *device = deviceOf(m_run.typmereni())) {
         return new DevicePanel(m_office, m_run, *device,
-                               {[this] { return queues(); }, [this] { updatujframy(); }});
+                               {[this] { return queues(); }, [this] { showLists(); }});
     }
     if (m_run.typmereni() == u"File")
         return new FilePanel(m_office);
@@ -166,7 +166,7 @@ Button *KolozavoduForm::statusButton(const QString &caption, Choose choose, Move
 {
     return rowButton(caption, std::move(choose), [this, move = std::move(move)](const StatusRow &competitor) {
         if (move(competitor))
-            updatujframy();
+            showLists();
     });
 }
 
@@ -207,6 +207,11 @@ void KolozavoduForm::markAktCursor()
 void KolozavoduForm::updatujframy()
 {
     m_run.updateporadi();
+    showLists();
+}
+
+void KolozavoduForm::showLists()
+{
     const StatusLists lists = updatujcursory(m_office.db(), m_run.key());
     m_grids.zap(lists, m_run.lastzav());
     m_timing->refresh();

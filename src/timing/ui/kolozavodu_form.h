@@ -50,6 +50,8 @@ private:
     void setAktCursor(StatusList list);
     void markAktCursor();
     void updatujframy();
+    /// `updatujframy()` without the ranking, which every move of a competitor does itself.
+    void showLists();
 
     std::optional<Time> askTime(TimeKind kind, const StatusRow &competitor);
     bool sendOnCourse(const StatusRow &competitor);

@@ -46,7 +46,7 @@ QLayout *colourChoice(const QString &name, int &number)
             number = colourNumber(picker.selectedColor());
         swatch->setColour(colourOf(number));
     };
-    return row({swatch, new Button("Změnit", change, "cmdTab" + name), stretch});
+    return row({swatch, new Button("Změnit", "cmdTab" + name, change), stretch});
 }
 
 QString fontDescription(const BoardList &list)
@@ -79,7 +79,7 @@ QLayout *fontChoice(const QString &name, BoardList &list)
         pickFont(description->window(), list);
         description->setText(fontDescription(list));
     };
-    return row({new Button("Změnit", change, "cmdTab" + name + "Font"), {description, 1}});
+    return row({new Button("Změnit", "cmdTab" + name + "Font", change), {description, 1}});
 }
 
 QLayout *widthFields(const QString &name, BoardList &list)

@@ -15,7 +15,7 @@ void SpectatorWindow::switchTo(RunKey run)
     if (!m_run || m_run->kz != run.kz)
         createLists(run.kz);
     m_run = run;
-    setWindowTitle("Zobrazení - " + runText(m_office, run));
+    setWindowTitle("Zobrazení - závod " + runText(m_office, run));
     showLists(updatujcursory(m_office.db(), run), run.kz, m_lastzav);
 }
 

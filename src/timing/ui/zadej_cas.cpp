@@ -10,17 +10,17 @@
 namespace quendo {
 namespace {
 
-QString nameOf(TimeKind kind)
+QString promptFor(TimeKind kind)
 {
     switch (kind) {
     case TimeKind::Start:
-        return "startovní čas";
+        return "Zadejte startovní čas startovního čísla ";
     case TimeKind::Intermediate:
-        return "mezičas";
+        return "Zadejte mezičas startovního čísla ";
     case TimeKind::Finish:
         break;
     }
-    return "cílový čas";
+    return "Zadejte cílový čas startovního čísla ";
 }
 
 } // namespace
@@ -40,8 +40,7 @@ std::optional<Time> ZadejCas::ask(QWidget *parent, TimeKind kind, TimeFormat for
     auto *boxes = new TimeBoxes(now ? TimeFormat::Hours : format, u',');
     boxes->setTime(now.value_or(Time()));
 
-    ZadejCas dialog(QString("Zadejte %1 startovního čísla %2").arg(nameOf(kind), rightAligned(startnr, 3)),
-                    boxes, parent);
+    ZadejCas dialog(promptFor(kind) + rightAligned(startnr, 3), boxes, parent);
     return dialog.exec() == Accepted ? std::optional(boxes->total()) : std::nullopt;
 }
 

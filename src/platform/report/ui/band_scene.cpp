@@ -179,9 +179,10 @@ std::vector<BandScene::Handle> BandScene::handles() const
         const bool isLine = m_draft.band().items[item].kind == ReportItem::Kind::Line;
         const Qt::Edges across = area.width() >= area.height() ? rows[0] | rows[2] : columns[0] | columns[2];
         for (int spot = 0; spot < 9; ++spot) {
-            const Qt::Edges edges = columns[spot % 3] | rows[spot / 3];
-            const QPointF middle =
-                area.topLeft() + QPointF(area.width() * (spot % 3), area.height() * (spot / 3)) / 2;
+            const int row = spot / 3;
+            const int column = spot % 3;
+            const Qt::Edges edges = columns[column] | rows[row];
+            const QPointF middle = area.topLeft() + QPointF(area.width() * column, area.height() * row) / 2;
             if (edges && !(isLine && edges.testAnyFlags(across)))
                 all.push_back({item, edges, grown(QRectF(middle, middle), handleSize / 2)});
         }

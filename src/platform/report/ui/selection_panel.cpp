@@ -163,8 +163,7 @@ QGroupBox *SelectionPanel::itemBox()
     };
     lines->addRow("Vybraný:", m_items);
     lines->addRow("Text:", m_fields.text("text", Input::text(2000)));
-    lines->addRow("", new Button(
-                          "Připojit k textu údaj…", [this] { appendField(); }, "appendField"));
+    lines->addRow("", new Button("Připojit k textu údaj…", "appendField", [this] { appendField(); }));
     lines->addRow("Písmo:", narrow(m_fields.choice("font", fonts())));
     TextField *size = m_fields.text("size", length);
     lines->addRow(label("Velikost:", size),
