@@ -75,6 +75,6 @@ Penalty computePenalty(std::vector<Zavodnik> entries, const PenaltyValues &value
 /// Computes the penalty of a rolled-up race and stores it, with the entries' places and points and the
 /// F, max and Z values of the series' points list, in one transaction. In a race of one run, those who
 /// finished it become the finishers of the race. Writes no file; throws a Failure if there is no such race.
-Penalty storePenalty(Database &db, RaceKey race);
+Penalty storePenalty(Database &db, RaceKey key);
 
 } // namespace quendo

@@ -4,6 +4,7 @@
 #include "registration_fixture.h"
 #include "support/full_disk.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>

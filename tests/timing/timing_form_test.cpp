@@ -11,7 +11,6 @@ namespace quendo {
 namespace {
 
 using namespace status;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 

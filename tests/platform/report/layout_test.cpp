@@ -2,6 +2,8 @@
 #include "report_test.h"
 #include "support/programs.h"
 
+#include <QRegularExpression>
+
 namespace quendo {
 namespace {
 
