@@ -34,7 +34,7 @@ const ListClass grdLos2K{"LOS2GRD",
                              jmeno,
                              tj,
                              nat,
-                             Column{"timesf", "Čas 1.kolo"}.sortable(Column::Sorting::ByRow),
+                             Column{"timesf", "Čas 1.kolo"}.sortable(Column::Sorting::ByRow).numeric(),
                              startnr,
                              Column{"bib2", "Poř. startu"}.sortable(),
                          }};

@@ -19,7 +19,7 @@ struct Column
     Sorting sorting = Sorting::None;
     std::optional<Input> input; ///< set when the user may change the cell
     bool grows = false;
-    bool isCentred = false;
+    Qt::Alignment alignment = {}; ///< when not set, numbers stand to the right and all else to the left
 
     /// A click on the header sorts by the cell's value, or into the order in which the rows were given.
     Column sortable(Sorting how = Sorting::ByValue) const { return with(&Column::sorting, how); }
@@ -27,7 +27,9 @@ struct Column
     Column editable(Input typed = {}) const { return with(&Column::input, typed); }
     /// Takes a share of the room that the list has beyond the widths of its columns.
     Column growing() const { return with(&Column::grows, true); }
-    Column centred() const { return with(&Column::isCentred, true); }
+    Column centred() const { return with(&Column::alignment, Qt::AlignHCenter); }
+    /// For a number that comes as text, such as a time.
+    Column numeric() const { return with(&Column::alignment, Qt::AlignRight); }
     Column captioned(const QString &text) const { return with(&Column::caption, text); }
 
 private:

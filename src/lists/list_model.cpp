@@ -146,8 +146,8 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     case Qt::CheckStateRole:
         return ticked ? QVariant(*ticked ? Qt::Checked : Qt::Unchecked) : QVariant();
     case Qt::TextAlignmentRole:
-        if (m_columns[index.column()].isCentred)
-            return int(Qt::AlignCenter);
+        if (const Qt::Alignment alignment = m_columns[index.column()].alignment)
+            return int(Qt::AlignVCenter | alignment);
         return int(Qt::AlignVCenter | (isNumber(value) ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::FontRole:
         if (isBold(index.row())) {

@@ -280,6 +280,9 @@ void User::meet(QWidget &window)
 
 void User::read(QMessageBox &box)
 {
+    const auto &text = child<QLabel>(box, "qt_msgbox_label");
+    EXPECT_TRUE(text.wordWrap() || text.width() >= text.sizeHint().width())
+        << "clipped: " << qUtf8Printable(box.text());
     m_messages.append(box.text());
     m_lastMessage = {box.text(), box.windowTitle(), box.icon(),
                      box.defaultButton() ? plain(box.defaultButton()->text()) : QString()};

@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QTimer>
 
 namespace quendo {
@@ -59,10 +60,11 @@ protected:
 void leaveRoomForTitle(QMessageBox &box)
 {
     constexpr int titleButtons = 110;
-    const int title = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 4 / 3; // most are bold
-    if (auto *text = box.findChild<QLabel *>("qt_msgbox_label"))
-        text->setMinimumWidth(title + titleButtons
-                              - (box.icon() == QMessageBox::NoIcon ? 0 : box.iconPixmap().width()));
+    const int width =
+        box.fontMetrics().horizontalAdvance(box.windowTitle()) * 4 / 3 + titleButtons; // in bold
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 } // namespace
