@@ -2,6 +2,9 @@
 #include "main_window_test.h"
 #include "preparation/ui/parametry.h"
 
+#include <QApplication>
+#include <QPointer>
+
 namespace quendo {
 namespace {
 

@@ -6,6 +6,7 @@
 #include "support/printers.h"
 #include "support/user.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
