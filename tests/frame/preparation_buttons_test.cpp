@@ -41,9 +41,10 @@ TEST_F(PreparationButtonsTest, RaceParametersOpenOnceAndAreStoredWhenTheProgramE
 {
     givenRace();
     start();
-    user.click(window(), "Parametry závodu");
+    user.chooseFromMenu(window(), "Navigátor", "Parametry závodu");
     user.click(window(), "Parametry závodu");
     ASSERT_EQ(window().findChildren<Parametry *>().size(), 1);
+    EXPECT_TRUE(window().findChild<Parametry *>()->isVisible());
     user.fill(child(window(), "homolnr"), "123/26");
 
     exitAndStart();
