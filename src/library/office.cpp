@@ -26,11 +26,11 @@ std::unique_ptr<Database> openDatabase(const QDir &folder)
             throw Failure(QString("Ve složce %1 již QUENDO běží, nebo má soubor %2 otevřený jiný program.")
                               .arg(place, databaseFileName));
         }
-        if (failure.cause() == DatabaseFailure::Cause::Damaged) {
-            throw Failure(failure.text()
-                          + QString("\n\nPřesuňte soubor %1 ze složky %2 stranou, spusťte program znovu "
-                                    "a tlačítkem \"Obnovit\" načtěte data ze zálohy.")
-                                .arg(databaseFileName, place));
+        if (failure.cause() == DatabaseFailure::Cause::Damaged) { // what the engine says would be English
+            throw Failure(
+                QString("Soubor %1 je poškozen.\n\nPřesuňte soubor %1 ze složky %2 stranou, spusťte "
+                        "program znovu a tlačítkem \"Obnovit\" načtěte data ze zálohy.")
+                    .arg(databaseFileName, place));
         }
         throw;
     }

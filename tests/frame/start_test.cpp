@@ -6,6 +6,7 @@
 namespace quendo {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -26,22 +27,22 @@ protected:
         return outputOf("sh", {"-c", "find . -type f -exec md5sum {} + | sort"}, path("."));
     }
 
-    void expectRefusal(const QString &program, const char *advice)
+    void expectRefusal(const QString &program, const testing::Matcher<const std::string &> &advice)
     {
         const QString before = checksums();
         const ProgramResult result = runProgram(builtPath(program), {}, path("."));
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_THAT(result.errors.toStdString(), HasSubstr(advice));
+        EXPECT_THAT(result.errors.toStdString(), advice);
         EXPECT_EQ(checksums(), before);
     }
 };
 
 TEST_F(StartTest, SecondCopyIsRefused)
 {
-    expectRefusal("quendo", "již QUENDO běží");
-    expectRefusal("indexuj", "Vyžaduje se výlučný přístup k souboru");
+    expectRefusal("quendo", HasSubstr("již QUENDO běží"));
+    expectRefusal("indexuj", HasSubstr("Vyžaduje se výlučný přístup k souboru"));
     restart(); // a start that has had nothing to write holds the file too
-    expectRefusal("quendo", "již QUENDO běží");
+    expectRefusal("quendo", HasSubstr("již QUENDO běží"));
 }
 
 TEST_F(StartTest, DamagedOrNewerDatabaseIsLeftAloneAndTheAdviceWorks)
@@ -53,11 +54,13 @@ TEST_F(StartTest, DamagedOrNewerDatabaseIsLeftAloneAndTheAdviceWorks)
              {QByteArray("no database at all"), whole.first(whole.size() / 2),
               QByteArray(whole).replace(10 * 4096, 4096, QByteArray(4096, 'x'))}) {
             writeFile(file, content);
-            expectRefusal("quendo", "stranou, spusťte program znovu a tlačítkem \"Obnovit\"");
+            expectRefusal("quendo",
+                          AllOf(HasSubstr("Soubor zavod.db je poškozen.\n\nPřesuňte"),
+                                HasSubstr("stranou, spusťte program znovu a tlačítkem \"Obnovit\"")));
         }
         writeFile(file, whole);
         sqlite(file, "PRAGMA user_version = 2");
-        expectRefusal("quendo", "z novější verze");
+        expectRefusal("quendo", HasSubstr("z novější verze"));
         QFile::rename(file, path("stranou.db"));
     });
     EXPECT_EQ(restoreBackup(office(), automaticBackupFolder), BackupOutcome::Done);
