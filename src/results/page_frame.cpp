@@ -107,12 +107,13 @@ QString raceLine(const ListContext &list, ListCode code, char footerMark)
                          {77, "/"}});
 }
 
-/// The timing firm stands against the right margin.
+/// The timing firm stands against the right margin. A blank parts each firm from its caption, whose
+/// own trailing blanks the table of texts cannot keep.
 QString firmsLine(const ListContext &list)
 {
     const Souborzavodu &series = list.series();
-    const QString processing = list.resource(captionBase + processingCaption) + series.processing;
-    const QString timing = list.resource(captionBase + timingCaption) + series.timing.trimmed();
+    const QString processing = list.resource(captionBase + processingCaption) + u' ' + series.processing;
+    const QString timing = list.resource(captionBase + timingCaption) + u' ' + series.timing.trimmed();
     const int column = list.page().RepWidth - int(timing.size()) - (series.timingnat.isEmpty() ? 2 : 7);
     return RadekSestavy({{2, processing + enclosed(series.processingnat, " (")},
                          {column, timing + enclosed(series.timingnat, " (") + u'\f'}});

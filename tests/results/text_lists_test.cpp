@@ -204,13 +204,13 @@ TEST_F(TextLists, FooterNamesTheRaceAndTheFirms)
     EXPECT_THAT(linesFrom(TiskSL1(office(), {race}), "16.01.2027", 3),
                 ElementsAre(" 16.01.2027/ Špičák (CZE)               CZE 0123.871                    SLM3/0",
                             " " + QString(78, '-'),
-                            " Zpracování:SK (CZE)" + QString(37, ' ') + "Časomíra:Stopky (SVK)\f"));
+                            " Zpracování: SK (CZE)" + QString(35, ' ') + "Časomíra: Stopky (SVK)\f"));
 
     changeSeries("nat = '', processingnat = '', timingnat = ''");
     db().execute("UPDATE zavody SET codex = ''");
     EXPECT_THAT(linesFrom(*TiskProhl(office(), {race}), "16.01.2027", 3),
                 ElementsAre(" 16.01.2027/ Špičák" + QString(54, ' ') + "IMP/0", testing::_,
-                            " Zpracování:SK" + QString(48, ' ') + "Časomíra:Stopky\f"));
+                            " Zpracování: SK" + QString(46, ' ') + "Časomíra: Stopky\f"));
 }
 
 TEST_F(TextLists, RaceHeaderSetsTheJuryBesideTheCourse)
@@ -311,7 +311,7 @@ TEST_F(TextLists, ResultsShowTimesPlacesAndPoints)
     EXPECT_THAT(
         linesFrom(national, "Příjmení", 6),
         ElementsAre(" Poř St. Čís.   Příjmení           RN Oddíl         Čas     Čas     Čas    Body",
-                    "      č.        a jméno               (stát)     1. kolo 2. kolo  celkem závodu", "",
+                    "      č.        a jméno                          1. kolo 2. kolo  celkem závodu", "",
                     "   1   2 15500002Zeman Ivo         04 Aš            5.40 1:34.60 1:40.00   0.00",
                     "       1 0155001Čáp Aleš           04 Dukla Libe 1:05.40   34.60 1:40.00   0.00",
                     "   3   3 000000 Malý Jiří          04 Aš           50.00   51.00 1:41.00 999.99"));
@@ -326,7 +326,7 @@ TEST_F(TextLists, ResultsShowTimesPlacesAndPoints)
     db().execute("UPDATE zavody SET pocetkol = 1");
     EXPECT_THAT(linesFrom(TiskV2(office(), {race}), "Surname", 4),
                 ElementsAre(" Pos Bib  No.   Surname                  Nation        Time      Time",
-                            "                and name                 (club)      1st run     total", "",
+                            "                and name                             1st run     total", "",
                             "   1   2 15500002Zeman Ivo               CZE          5.40      5.40"));
 }
 
@@ -455,7 +455,7 @@ TEST_F(TextLists, PenaltyListShowsTheComputation)
                            PĚT NEJLEPŠÍCH NA STARTU
 
   Poř   St.   Příjmení            Oddíl                Body
-         č.   a jméno             (stát)             listiny
+         č.   a jméno                                listiny
  ------------------------------------------------------------------------------
   DNF1    7   Novák               Aš                 100.00
      1    1   Novák               Aš                 200.00
