@@ -472,7 +472,7 @@ TEST_F(TextLists, PenaltyListShowsTheComputation)
 
          Výpočet
          (A) 1100.00 + (B) 960.00 - (C) 102.20 = 1957.80    : 10 =       195.78
-         Doplněk (adder)                                                   3.00
+         Doplněk kategorie                                                 3.00
          Hodnota Z                                                 -       1.50
  --------------------------------------------------------------------------------------------------
          Vypočtená přirážka           =                                  197.28
