@@ -77,6 +77,14 @@ TEST_F(HandOver, TheXmlExportOpensTheFileOfTheRaceOrOfEachRaceOfItsDay)
     click("Export do XML");
     EXPECT_THAT(user.takeOpenedFiles(), ElementsAre("CZE101.xml", "CZE102.xml"));
     EXPECT_THAT(user.takeMessages(), IsEmpty());
+
+    // A file that cannot be saved is told of, and is not opened.
+    QFile::remove(path("CZE101.xml"));
+    office().folder().mkdir("CZE101.xml");
+    click("Export do XML");
+    EXPECT_THAT(user.takeOpenedFiles(), ElementsAre("CZE102.xml"));
+    EXPECT_TRUE(user.lastMessage().text.contains("CZE101.xml nelze uložit"));
+    EXPECT_EQ(user.takeMessages().size(), 1);
 }
 
 TEST_F(HandOver, TheXmlHasFreshPointsEvenIfTheFinalListCannotBeCreated)
