@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -149,7 +150,25 @@ QString fromWindows1250(const QByteArray &bytes)
 
 QByteArray toWindows1250(const QString &text)
 {
-    return windows1250().fromUnicode(text);
+    // A name such as "Øyvind Ålesund" has letters that the code page lacks. Its reader is better
+    // served by the bare letter than by a question mark.
+    static const QHash<char32_t, QString> unmarked{{U'Ø', "O"},  {U'ø', "o"},  {U'Æ', "AE"}, {U'æ', "ae"},
+                                                   {U'Œ', "OE"}, {U'œ', "oe"}, {U'ı', "i"}};
+    QTextCodec &codec = windows1250();
+    if (codec.canEncode(text))
+        return codec.fromUnicode(text);
+    QString nearest;
+    for (const char32_t letter : text.toUcs4()) {
+        const QString whole = QString::fromUcs4(&letter, 1);
+        if (codec.canEncode(whole)) {
+            nearest += whole;
+            continue;
+        }
+        QString bare = whole.normalized(QString::NormalizationForm_D);
+        bare.removeIf([](QChar c) { return c.isMark(); });
+        nearest += !bare.isEmpty() && codec.canEncode(bare) ? bare : unmarked.value(letter, whole);
+    }
+    return codec.fromUnicode(nearest);
 }
 
 } // namespace quendo

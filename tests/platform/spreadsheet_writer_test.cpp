@@ -45,6 +45,12 @@ TEST_F(SpreadsheetWriter, NoRowsLeaveTheFieldNamesAndAnOverlongTextIsCut)
     EXPECT_THAT(spreadsheetRows(file), ElementsAre("'line'", u'\'' + QString(255, u'ř') + u'\''));
 }
 
+TEST_F(SpreadsheetWriter, ALetterThatTheCodePageLacksBecomesItsBareLetter)
+{
+    writeSpreadsheet(file, {{"jmeno"}, {{QString("Øyvind Ålesund-Æsir, Muñoz Ščerbová 日")}}});
+    EXPECT_THAT(spreadsheetRows(file), ElementsAre("'jmeno'", "'Oyvind Alesund-AEsir, Munoz Ščerbová ?'"));
+}
+
 TEST_F(SpreadsheetWriter, RowsBeyondAFullSheetGoOnInTheNext)
 {
     Records records{{"radek"}, {}};
