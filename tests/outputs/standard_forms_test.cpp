@@ -199,6 +199,30 @@ TEST_F(StandardForms, ResultsShowThePlacesTimesAndPointsOfTheTextListAndTheXml)
               captured(linesOf(TiskSL2), R"(^(\d+) (\d+) \D+ TIME \.)"));
 }
 
+TEST_F(StandardForms, ListsShowTheBibsCodesAndPointsOfTheirTextLists)
+{
+    givenSeries(70);
+    struct Case
+    {
+        const char *id;
+        WrittenList (*write)(Office &, const ListRequest &);
+        const char *inList;
+        const char *onSheet;
+    };
+    const Case cases[] = {
+        {"51A", TiskSL1, R"(^(\d+) 0*(1\d{5}) \D)", R"(^\d+ (\d+) (1\d{5}) \D)"},
+        {"45A", TiskSL0, R"(^0*(1\d{5}) \D+ (\d+\.\d\d)$)",
+         R"(^\d+ \d+ (1\d{5}) \D+ \d{4} \D+ (\d+\.\d\d)$)"},
+    };
+    for (const Case &list : cases) {
+        const auto expected =
+            captured(list.write(office(), job().listRequest()).text.split(u'\n'), list.inList);
+        ASSERT_GT(expected.size(), 60) << list.id;
+        for (const OutputMode mode : {StandardCz, StandardGb})
+            EXPECT_EQ(captured(printedLines(list.id, mode), list.onSheet), expected) << list.id;
+    }
+}
+
 TEST_F(StandardForms, ThePenaltyShowsTheSumsOfItsTextList)
 {
     givenSeries(30);
