@@ -37,6 +37,11 @@ Kolozavodnika corrected(Kolozavodnika record, const Correction &correction)
 
 } // namespace
 
+Time offeredRunTime(Time start, Time finish)
+{
+    return finish - start;
+}
+
 bool isOvertaken(Database &db, const Kolozavodnika &shown, const Correction &correction)
 {
     const auto times = [](const Kolozavodnika &run) {

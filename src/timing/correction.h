@@ -18,6 +18,10 @@ struct Correction
     GateReport report;
 };
 
+/// The run time that a correction offers once its start or finish is typed. It is negative for a finish
+/// before the start: that is refused only when the correction is written.
+Time offeredRunTime(Time start, Time finish);
+
 /// Whether a timing device has written a time since the record was read, and the correction would
 /// write its own times across it.
 bool isOvertaken(Database &db, const Kolozavodnika &shown, const Correction &correction);

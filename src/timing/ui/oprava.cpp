@@ -94,7 +94,7 @@ Oprava::Oprava(Office &office, RunKey run, int kod, TimeFormat format, QWidget *
 
     for (const TimeBoxes *boxes : {m_start, m_finish}) {
         connect(boxes, &TimeBoxes::settled, this,
-                [this] { m_runTime->setTime(m_finish->total() - m_start->total()); });
+                [this] { m_runTime->setTime(offeredRunTime(m_start->total(), m_finish->total())); });
     }
     m_report.show(GateReport());
     if (const auto entry = office.db().find<Zavodnik>(run.race, kod))
