@@ -70,7 +70,7 @@ Obnova::Obnova(Office &office, QWidget *parent)
 
     setLayout(column({
         row({automatic, stretch, restoreAutomatic}),
-        label("Byly nalezeny následující zálohy :", m_list),
+        heading("Byly nalezeny následující zálohy :", m_list),
         m_list,
         row({m_restoreChosen, m_deleteChosen, stretch, backButton()}),
     }));

@@ -29,7 +29,7 @@ ReportyForm::ReportyForm(QWidget *parent, OutputJob job)
 {
     setObjectName("reporty");
     setLayout(column(
-        {label("Instalované sestavy:", m_list), {m_list, 1}, details(), row({stretch, backButton()})}));
+        {heading("Instalované sestavy:", m_list), {m_list, 1}, details(), row({stretch, backButton()})}));
     resize(760, 640);
     connect(m_list, &Grid::moved, this, &ReportyForm::showCurrent);
     reload();

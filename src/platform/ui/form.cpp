@@ -134,9 +134,9 @@ QLabel *label(const QString &text, QWidget *buddy)
     return result;
 }
 
-QLabel *heading(const QString &text)
+QLabel *heading(const QString &text, QWidget *buddy)
 {
-    QLabel *result = label(text);
+    QLabel *result = label(text, buddy);
     QFont bold;
     bold.setBold(true);
     result->setFont(bold);

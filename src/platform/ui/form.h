@@ -81,8 +81,8 @@ private:
 
 /// A label of plain text; with a buddy, the caption of that field.
 QLabel *label(const QString &text, QWidget *buddy = nullptr);
-/// A bold label over a list or a group of fields.
-QLabel *heading(const QString &text);
+/// A bold label over a list or a group of fields; with a buddy, its access key leads there.
+QLabel *heading(const QString &text, QWidget *buddy = nullptr);
 
 /// So that nothing jumps when the widget comes and goes.
 void keepPlaceWhenHidden(QWidget *widget);
