@@ -105,4 +105,12 @@ private:
     bool m_lastEditWasStored = true;
 };
 
+/// The one of `rows`, which the list was given, that it stands on.
+template <class R>
+std::optional<R> currentOf(const Grid &list, const std::vector<R> &rows)
+{
+    const auto row = list.currentRow();
+    return row ? std::optional(rows[*row]) : std::nullopt;
+}
+
 } // namespace quendo

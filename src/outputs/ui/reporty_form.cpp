@@ -83,8 +83,7 @@ void ReportyForm::reload()
 
 void ReportyForm::showCurrent()
 {
-    const auto row = m_list->currentRow();
-    m_current = row ? m_templates[*row] : Reporty();
+    m_current = currentOf(*m_list, m_templates).value_or(Reporty());
     m_fields.show(m_current);
 }
 

@@ -14,12 +14,4 @@ QGroupBox *namedPanel(const QString &name, QLayout *content, const QString &capt
 /// Adds an option with that id to the group, and returns it. The first one added is chosen.
 QAbstractButton *addOption(QButtonGroup &group, int id, const QString &caption);
 
-/// The one of `rows`, which the list was given, that it stands on.
-template <Row R>
-std::optional<R> currentOf(const Grid &list, const std::vector<R> &rows)
-{
-    const auto row = list.currentRow();
-    return row ? std::optional(rows[*row]) : std::nullopt;
-}
-
 } // namespace quendo

@@ -74,8 +74,8 @@ void DiskyForm::remindOfCategory(const QModelIndex &cellLeft)
 
 void DiskyForm::add()
 {
-    const auto current = m_list->currentRow();
-    addDisqualification(m_office.db(), current ? GateReport::in(m_rows[*current]) : GateReport());
+    const auto current = currentOf(*m_list, m_rows);
+    addDisqualification(m_office.db(), current ? GateReport::in(*current) : GateReport());
     refresh();
     m_list->setCurrentRow(m_list->rowCount() - 1);
     m_list->setCurrentIndex(m_list->currentIndex().siblingAtColumn(0));
@@ -84,8 +84,8 @@ void DiskyForm::add()
 
 void DiskyForm::remove()
 {
-    if (const auto current = m_list->currentRow()) {
-        removeDisqualification(m_office.db(), m_rows[*current]);
+    if (const auto current = currentOf(*m_list, m_rows)) {
+        removeDisqualification(m_office.db(), *current);
         refresh();
         m_list->standOnFirst();
     }

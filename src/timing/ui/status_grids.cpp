@@ -71,8 +71,7 @@ void StatusGrids::zap(StatusLists lists, int lastzav)
 
 std::optional<StatusRow> StatusGrids::current(StatusList list) const
 {
-    const auto row = m_grids[list]->currentRow();
-    return row ? std::optional(m_lists[list][*row]) : std::nullopt;
+    return currentOf(*m_grids[list], m_lists[list]);
 }
 
 void StatusGrids::saveWidths() const
