@@ -4,8 +4,11 @@
 
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
+#include <QButtonGroup>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 
@@ -141,6 +144,22 @@ QLabel *heading(const QString &text, QWidget *buddy)
     bold.setBold(true);
     result->setFont(bold);
     return result;
+}
+
+QGroupBox *namedPanel(const QString &name, QLayout *content, const QString &caption)
+{
+    auto *panel = new QGroupBox(caption);
+    panel->setObjectName(name);
+    panel->setLayout(content);
+    return panel;
+}
+
+QAbstractButton *addOption(QButtonGroup &group, int id, const QString &caption)
+{
+    auto *option = new QRadioButton(caption);
+    option->setChecked(group.buttons().isEmpty());
+    group.addButton(option, id);
+    return option;
 }
 
 void keepPlaceWhenHidden(QWidget *widget)

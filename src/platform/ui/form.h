@@ -6,7 +6,10 @@
 #include <functional>
 #include <initializer_list>
 
+class QAbstractButton;
 class QBoxLayout;
+class QButtonGroup;
+class QGroupBox;
 class QLabel;
 
 namespace quendo {
@@ -83,6 +86,12 @@ private:
 QLabel *label(const QString &text, QWidget *buddy = nullptr);
 /// A bold label over a list or a group of fields; with a buddy, its access key leads there.
 QLabel *heading(const QString &text, QWidget *buddy = nullptr);
+
+/// A frame around `content`, found by its name.
+QGroupBox *namedPanel(const QString &name, QLayout *content, const QString &caption = {});
+
+/// Adds an option with that id to the group, and returns it. The first one added is chosen.
+QAbstractButton *addOption(QButtonGroup &group, int id, const QString &caption);
 
 /// So that nothing jumps when the widget comes and goes.
 void keepPlaceWhenHidden(QWidget *widget);

@@ -3,7 +3,6 @@
 #include "library/office.h"
 #include "lists/grid.h"
 #include "platform/ui/messages.h"
-#include "preparation/ui/form_parts.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>

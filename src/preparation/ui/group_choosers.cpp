@@ -1,6 +1,6 @@
 #include "preparation/ui/group_choosers.h"
 
-#include "preparation/ui/form_parts.h"
+#include "platform/ui/form.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

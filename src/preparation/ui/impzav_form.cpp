@@ -8,7 +8,6 @@
 #include "platform/ui/messages.h"
 #include "preparation/skier_search.h"
 #include "preparation/start_list_file.h"
-#include "preparation/ui/form_parts.h"
 #include "preparation/ui/search_field.h"
 
 #include <QButtonGroup>

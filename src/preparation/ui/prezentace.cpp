@@ -7,7 +7,6 @@
 #include "preparation/registration.h"
 #include "preparation/skier_search.h"
 #include "preparation/start_list_import.h"
-#include "preparation/ui/form_parts.h"
 #include "preparation/ui/impzav_form.h"
 #include "preparation/ui/race_panel.h"
 #include "preparation/ui/search_field.h"

@@ -4,7 +4,6 @@
 #include "lists/grid.h"
 #include "lists/registration_lists.h"
 #include "platform/ui/messages.h"
-#include "preparation/ui/form_parts.h"
 #include "preparation/ui/prezentace.h"
 #include "preparation/ui/race_panel.h"
 #include "preparation/ui/search_field.h"

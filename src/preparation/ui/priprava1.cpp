@@ -5,7 +5,6 @@
 #include "lists/draw_lists.h"
 #include "lists/grid.h"
 #include "platform/ui/messages.h"
-#include "preparation/ui/form_parts.h"
 #include "preparation/ui/group_choosers.h"
 
 #include <QBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "library/office.h"
+#include "lists/grid.h"
 #include "platform/ui/fields.h"
-#include "preparation/ui/form_parts.h"
 
 #include <algorithm>
 

@@ -24,14 +24,12 @@ constexpr int gap = 4;
 constexpr StatusGrids::Counters counters{
     {{"< Start : ", "DNS > : "}, {"< Trať : ", "DNF > : "}, {"< Cíl : ", "DSQ > : "}}};
 
+/// Closer than elsewhere, so that six lists fit a small screen.
 QWidget *panel(const QString &name, QLayout *content)
 {
-    auto *box = new QGroupBox;
-    box->setObjectName(name);
-    box->setLayout(content);
     content->setContentsMargins(gap, gap, gap, gap);
     content->setSpacing(gap);
-    return box;
+    return namedPanel(name, content);
 }
 
 } // namespace
