@@ -36,6 +36,8 @@ struct Souborzavodu
     qint64 rowid = 0;
 
     bool isFis() const { return typzavodu == u"FIS"; }
+    /// Race points, and so the penalty, need a main points list.
+    bool hasPointsList() const { return listina > 0; }
 
     /// `RecValSouborZavodu`: fills an empty timing type and time format.
     static void rowRule(Database &db, Souborzavodu &series);

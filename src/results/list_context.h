@@ -27,7 +27,7 @@ public:
     const Zavody &race() const { return m_race; }
     Language language() const { return m_language; }
 
-    bool hasPointsList() const { return m_series.listina > 0; }
+    bool hasPointsList() const { return m_series.hasPointsList(); }
     std::vector<Zavodnik> entries() const { return db().rows<Zavodnik>(key()); }
 
     /// Row `id` of table `resource`, in the list's language.

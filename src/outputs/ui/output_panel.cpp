@@ -96,7 +96,7 @@ void OutputPanel::setRace(std::optional<RaceKey> race)
     m_race = race;
     setEnabled(race.has_value());
     const auto series = race ? m_office.db().find<Souborzavodu>(race->sz) : std::nullopt;
-    button(outputNamed(penaltyReport).control)->setEnabled(series && series->listina != 0);
+    button(outputNamed(penaltyReport).control)->setEnabled(series && series->hasPointsList());
 }
 
 Button *OutputPanel::button(const QString &control) const
