@@ -106,6 +106,21 @@ TEST_F(DiskyTest, OnlyOneFinisherOfTheDayIsTaken)
     }
 }
 
+TEST_F(DiskyTest, EscPutsAMessageAwayAndKeepsWhatWasTyped)
+{
+    open();
+    add("8\n\n14\n");
+    add("9\n");
+    EXPECT_THAT(labelsOf(*form), ElementsAre("Závodník není v cíli, není možné disvalifikovat"));
+    user.press(Qt::Key_Escape);
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_THAT(labelsOf(*form), IsEmpty());
+
+    user.click(*form, "Potvrdit diskvalifikace ");
+    const Zavodnik out = entry(102);
+    EXPECT_EQ(std::tie(out.status, out.branka), std::tuple("DSQ1", 14));
+}
+
 TEST_F(DiskyTest, ARowAlwaysNamesTheWearerOfItsNumber)
 {
     open();

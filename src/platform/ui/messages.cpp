@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace quendo {
@@ -48,11 +49,13 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) {
-            hide();
-            deleteLater();
-        }
-        return false;
+        const bool isKey = event->type() == QEvent::KeyPress;
+        if (!isVisible() || (!isKey && event->type() != QEvent::MouseButtonPress))
+            return false;
+        hide();
+        deleteLater();
+        // Esc is how one puts a message away; it must not also leave the form and drop what was typed there.
+        return isKey && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel);
     }
 };
 
