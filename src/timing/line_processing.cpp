@@ -9,6 +9,19 @@ namespace {
 
 using enum Impulse::Kind;
 
+/// The racer on the course whose start came last from the device: a false start takes back his, not that
+/// of whoever heads the list.
+std::optional<int> startedLast(Database &db, const RunKey &run)
+{
+    std::optional<Kolozavodnika> last;
+    for (const Kolozavodnika &record : db.rows<Kolozavodnika>(run.race)) {
+        if (record.kz == run.kz && record.status == status::OTC && record.radekstart > 0
+            && (!last || record.radekstart > last->radekstart))
+            last = record;
+    }
+    return last ? std::optional(last->kod) : std::nullopt;
+}
+
 /// A run time of nothing, or of less, would win the race.
 bool givesNoRunTime(const Impulse &impulse, const Kolozavodnika &record)
 {
@@ -81,9 +94,12 @@ std::optional<Kolozavodnika> LineProcessor::recordFor(const Impulse &impulse, co
 {
     const RunKey run = m_run.key();
     std::optional<int> kod;
-    if (m_device.assignment == Device::Assignment::ByQueue)
-        kod = impulse.kind == Start ? queues.waiting : queues.onCourse;
-    else if (const auto wearer = wearerOf(m_run.db(), run.race, impulse.startnr))
+    if (m_device.assignment == Device::Assignment::ByQueue) {
+        if (impulse.kind == FalseStart)
+            kod = startedLast(m_run.db(), run);
+        if (!kod)
+            kod = impulse.kind == Start ? queues.waiting : queues.onCourse;
+    } else if (const auto wearer = wearerOf(m_run.db(), run.race, impulse.startnr))
         kod = wearer->kod;
     return kod ? m_run.db().find<Kolozavodnika>(run.race, *kod, run.kz) : std::nullopt;
 }

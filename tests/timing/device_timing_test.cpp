@@ -169,6 +169,15 @@ TEST_F(DeviceTiming, TheOperatorSteersTheQueuesAndReassignsAWrongImpulse)
     EXPECT_EQ(states(), "111");
 }
 
+TEST_F(DeviceTiming, AFalseStartTakesBackTheLastStartNotThatOfTheFirstOnTheCourse)
+{
+    listen("HeuerDay");
+    device.send(heuerLine("T ", 0, 1, 36000_sec) + heuerLine("T ", 0, 1, 36040_sec) + heuerLine("T-", 0, 1));
+    EXPECT_EQ(Rows({bibsIn("OTC"), bibsIn("WFS")}), Rows({"11", "12 13 14"}));
+    device.send(heuerLine("T ", 0, 1, 36045_sec));
+    EXPECT_EQ(std::tuple(recordOf(11).start, recordOf(12).start), std::tuple(36000_sec, 36045_sec));
+}
+
 TEST_F(DeviceTiming, UnprocessedLinesWaitToBeFilteredAndCancelled)
 {
     db().insert(Radkymereni{.sz = 1, .zavod = 1, .kz = 2, .radek = 1});
