@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, RestoreBringsBackTheDataAndTheSelection)
         EXPECT_THAT(labelsOf(form), Contains("Automatická záloha nebyla nalezena"));
         EXPECT_FALSE(buttonOf(form, "Obnovit z automatické zálohy ").isEnabled());
         user.click(form, "Obnovit z vybrané zálohy "); // nothing is chosen yet
-        child<QListWidget>(form).setCurrentRow(0, QItemSelectionModel::Select);
+        user.clickCell(child<QListWidget>(form), 0);
         User::photograph(form, "obnova");
         user.click(form, "Obnovit z vybrané zálohy ");
     });
@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, RestoreBringsBackTheDataAndTheSelection)
     EXPECT_EQ(inSeries<QComboBox>("Combo1").count(), 1);
 
     user.willMeet([&](QWidget &form) {
-        child<QListWidget>(form).setCurrentRow(0, QItemSelectionModel::Select);
+        user.clickCell(child<QListWidget>(form), 0);
         user.click(form, "Smazat vybranou zálohu");
         EXPECT_FALSE(buttonOf(form, "Smazat vybranou zálohu").isEnabled());
     });

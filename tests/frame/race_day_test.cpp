@@ -316,12 +316,18 @@ protected:
         EXPECT_EQ(textsIn(xml, "//Appliedpenalty"), "45.94");
     }
 
+    /// The office has put in the three mailboxes, as the guide tells it to.
     void expectMailDraft()
     {
+        settings().setpar("MAILFIS", "vysledky@example.org");
+        settings().setpar("MAILMAKER", "autor@example.org");
+        settings().setpar("MAILCOPY", "archiv@example.org");
         user.willAnswer("Ano");
-        EXPECT_THAT(mailLines(fileOpenedBy("Odeslat výsledky do FIS")),
-                    IsSupersetOf({"Subject: Výsledky lyžařských závodů: Špičák - SK Šumava - Zimní pohár",
-                                  "CZE0101.xml intact", "CZE5102.xml intact"}));
+        EXPECT_THAT(
+            mailLines(fileOpenedBy("Odeslat výsledky do FIS")),
+            IsSupersetOf({"To: vysledky@example.org", "Cc: autor@example.org", "Bcc: archiv@example.org",
+                          "Subject: Výsledky lyžařských závodů: Špičák - SK Šumava - Zimní pohár",
+                          "CZE0101.xml intact", "CZE5102.xml intact"}));
         // NOVOTNA is 1.50 behind 60.00, and 1010 x 1.50 / 60.00 = 25.25. Two finishers make no penalty.
         EXPECT_EQ(textsIn(path("CZE5102.xml"), "//Racepoints"), "0.00 25.25");
         EXPECT_EQ(textsIn(path("CZE5102.xml"), "//Appliedpenalty"), "-999.00");
@@ -349,7 +355,7 @@ protected:
     void restoreTheBackup()
     {
         inForm("Obnovit", [&](QWidget &form) {
-            child<QListWidget>(form).setCurrentRow(0, QItemSelectionModel::Select);
+            user.clickCell(child<QListWidget>(form), 0);
             user.click(form, "Obnovit z vybrané zálohy ");
         });
         EXPECT_EQ(user.lastMessage().text, "Obnova dat byla úspěšně provedena.");
@@ -520,7 +526,9 @@ TEST_F(RaceDay, FromAnEmptyFolderToTheMailedResults)
     expectXml();
     expectMailDraft();
 
+    user.takeMessages();
     user.click(window(), "Zálohovat");
+    EXPECT_THAT(user.takeMessages(), ElementsAre("Záloha byla vytvořena"));
     deleteRaceByMistake();
     restoreTheBackup();
     exitAndStart();

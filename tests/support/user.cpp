@@ -140,7 +140,7 @@ void User::click(const QWidget &scope, const QString &caption)
     click(buttonOf(scope, caption));
 }
 
-void User::clickCell(QTableView &list, int row, int column)
+void User::clickCell(QAbstractItemView &list, int row, int column)
 {
     constexpr int onTheCheckBox = 8;
     const QModelIndex cell = list.model()->index(row, column);

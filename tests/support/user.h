@@ -58,7 +58,7 @@ public:
 
     void click(QAbstractButton &button);
     void click(const QWidget &scope, const QString &caption);
-    void clickCell(QTableView &list, int row, int column = 0);
+    void clickCell(QAbstractItemView &list, int row, int column = 0);
     void clickHeader(QTableView &list, int column);
     void choose(QComboBox &choices, const QString &text);
     /// Runs the bar of a window's menu.
