@@ -131,7 +131,8 @@ protected:
         user.choose(inSeries<QComboBox>("typmereni"), "Microgate RaceTime2");
     }
 
-    void describeRace(const QString &category, const QString &discipline, const QString &codex, int runs)
+    void describeRace(const QString &category, const QString &discipline, const QString &codex, int runs,
+                      const QString &fValue)
     {
         user.fill(inRace("dateofrace"), "16.1.27\n");
         user.choose(inRace<QComboBox>("kategorie"), category);
@@ -142,6 +143,7 @@ protected:
         user.fill(inRace("otacise"), "3\n");
         user.fill(inRace("adder"), "8\n");
         user.fill(inRace("minprir"), "20\n");
+        user.fill(inRace("fvalue"), fValue + u'\n');
         user.click(window(), "Body ze závodu");
     }
 
@@ -220,7 +222,7 @@ protected:
             sendDown(form, kz, startOrder, hill);
             User::photograph(form, QString("race-day-run-%1").arg(kz));
             ranking = rowsUnder(child<QTableView>(form, QString("POR%1GRD1024").arg(kz)),
-                                {"Poř.", "Jméno", "Čas 1.kola", "Celkový čas"});
+                                {"Poř.", "Jméno", "Čas 1.kola", "Celkový čas", "Body"});
             user.click(form, "Ukončit měření");
         });
         return ranking;
@@ -469,9 +471,9 @@ TEST_F(RaceDay, FromAnEmptyFolderToTheMailedResults)
     enterCategories();
     importFisList();
     describeSeries();
-    describeRace("Muži", "Slalom", "0101", 2);
+    describeRace("Muži", "Slalom", "0101", 2, "730");
     user.click(window(), "Přidej závod");
-    describeRace("Ženy", "Obří slalom", "5102", 1);
+    describeRace("Ženy", "Obří slalom", "5102", 1, "1010");
 
     registerEverybody();
     enterCourseAndJury();
@@ -483,8 +485,12 @@ TEST_F(RaceDay, FromAnEmptyFolderToTheMailedResults)
     user.click(window(), "Prezentační okno");
     user.click(window(), "Tabule");
     EXPECT_THAT(timeRun(1, ladies, {{"NOVOTNA", 61.50_sec}, {"BILA", 60.00_sec}}),
-                ElementsAre("1|BILA Hana|1:00.00", "2|NOVOTNA Eva|1:01.50"));
+                ElementsAre("1|BILA Hana|1:00.00|0.00", "2|NOVOTNA Eva|1:01.50|25.25"));
 
+    // The timing form gives every finisher race points on the F value of his race. After run 1 the best
+    // is KRAL's 49.80, so HORSKY's 0.20 behind is 730 x 0.20 / 49.80 = 2.9317, BERGER's 0.60 is 8.7952,
+    // VESELY's 1.20 is 17.5904, SIMEK's 1.70 is 24.9197, ZEMAN's 2.45 is 35.9137, URBAN's 3.20 is
+    // 46.9076 and Šťastný's 8.20 is 120.2008. After run 2 they are those of the results below.
     chooseRace(mensRace);
     EXPECT_THAT(timeRun(1, men,
                         {{"TICHY", staysAway},
@@ -497,9 +503,10 @@ TEST_F(RaceDay, FromAnEmptyFolderToTheMailedResults)
                          {"ZEMAN", 52.25_sec},
                          {"URBAN", 53.00_sec},
                          {"Šťastný", 58.00_sec}}),
-                ElementsAre("1|KRAL Jan|0:49.80", "2|HORSKY Adam|0:50.00", "3|BERGER Lukas|0:50.40",
-                            "4|VESELY Petr|0:51.00", "5|SIMEK Ota|0:51.50", "6|ZEMAN Filip|0:52.25",
-                            "7|URBAN Marek|0:53.00", "8|Šťastný Vojtěch|0:58.00"));
+                ElementsAre("1|KRAL Jan|0:49.80|0.00", "2|HORSKY Adam|0:50.00|2.93",
+                            "3|BERGER Lukas|0:50.40|8.80", "4|VESELY Petr|0:51.00|17.59",
+                            "5|SIMEK Ota|0:51.50|24.92", "6|ZEMAN Filip|0:52.25|35.91",
+                            "7|URBAN Marek|0:53.00|46.91", "8|Šťastný Vojtěch|0:58.00|120.20"));
     disqualify("KRAL", "14");
     exitAndStart(); // the computer is switched off for lunch
 
@@ -515,8 +522,9 @@ TEST_F(RaceDay, FromAnEmptyFolderToTheMailedResults)
                          {"ZEMAN", 52.76_sec},
                          {"URBAN", falls},
                          {"Šťastný", 66.00_sec}}),
-                ElementsAre("1|BERGER Lukas|1:40.00", "2|HORSKY Adam|1:40.50", "3|SIMEK Ota|1:42.00",
-                            "4|VESELY Petr|1:42.00", "5|ZEMAN Filip|1:45.01", "6|Šťastný Vojtěch|2:04.00"));
+                ElementsAre("1|BERGER Lukas|1:40.00|0.00", "2|HORSKY Adam|1:40.50|3.65",
+                            "3|SIMEK Ota|1:42.00|14.60", "4|VESELY Petr|1:42.00|14.60",
+                            "5|ZEMAN Filip|1:45.01|36.57", "6|Šťastný Vojtěch|2:04.00|175.20"));
     EXPECT_THAT(user.takeMessages(), IsEmpty());
 
     expectFinalReport();
