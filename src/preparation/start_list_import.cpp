@@ -171,8 +171,10 @@ std::optional<std::vector<Vlb>> pridejimport(Database &db, const Souborzavodu &s
                 registerUnlisted(db, series, personOf(row));
             } else if (!isRegistered(db, series.sz, row.kod)) {
                 const Hits hits = searchByCode(db, series, row.kod);
-                lastFound = hits.areOnlySecondary ? std::vector<Vlb>() : hits.culyzfound;
-                for (Skier skier : *lastFound) {
+                lastFound = hits.culyzfound;
+                if (hits.areOnlySecondary)
+                    continue; // the main list lacks him
+                for (Skier skier : hits.culyzfound) {
                     skier.over = row.z1;
                     pridejho(db, series.sz, skier);
                 }

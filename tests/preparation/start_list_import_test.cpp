@@ -137,6 +137,15 @@ TEST_F(StartListImport, RegisteringSkipsCodesOutsideTheMainListAndIsAllOrNothing
     registerRows({{150002}, {150002}, {20011}, {.kod = 150004, .z1 = 1}});
     EXPECT_THAT(stored("kod", "lyzari"), ElementsAre("150002"));
 
+    givenRows({{20011}});
+    db().execute("UPDATE impzav SET zpr = 3");
+    const auto found = pridejimport(db(), series(), [](int, int) {});
+    ASSERT_TRUE(found); // the found list shows him as a search for his code would
+    ASSERT_THAT(*found, testing::SizeIs(1));
+    EXPECT_EQ(std::tie(found->front().listina, found->front().kod, found->front().slcz),
+              std::tuple(mainList, 20011, 48.60_pts));
+    EXPECT_THAT(stored("kod", "lyzari"), ElementsAre("150002"));
+
     db().execute("UPDATE lyzari SET kod = 9998");
     EXPECT_THROW(registerRows({{0, "A", "B"}, {0, "C", "D"}}), Refusal);
     EXPECT_THAT(stored("kod", "lyzari"), ElementsAre("9998"));
