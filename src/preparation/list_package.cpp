@@ -82,7 +82,7 @@ PackageDescriptor readPackageDescriptor(const ListFile &file)
     const QString descriptor = isText(file.bytes) ? decodeText(file.bytes) : QString();
     if (Points::leading(tagValue(descriptor, "Verze")) != formatVersion) {
         QString text = "Soubor neobsahuje listinu správné verze";
-        if (!descriptor.contains("</")) // not a descriptor of any version
+        if (!descriptor.contains(u"<Verze>")) // not a package of any version, such as an XML results file
             text += "\n(" + QFileInfo(file.path).fileName() + u')';
         throw Failure(text, fileFailureTitle);
     }

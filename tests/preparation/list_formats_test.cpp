@@ -74,7 +74,7 @@ TEST(ListPackage, OnlyVersionTwoIsRead)
 {
     for (const char *accepted : {"<Verze>2.0</Verze>", "<Verze>  2</Verze>"})
         EXPECT_NO_THROW(readPackageDescriptor({"a.xml", accepted}));
-    for (const char *refused : {"<Verze>2.5</Verze>", "<verze>2</verze>", "<a></a><Verze>2"}) {
+    for (const char *refused : {"<Verze>2.5</Verze>", "<a></a><Verze>2"}) {
         EXPECT_THAT(
             [&] {
                 readPackageDescriptor({"a.xml", refused});
@@ -155,13 +155,16 @@ TEST(ListFormats, FileOfAnotherKindIsRefusedByName)
     const ListFile descriptor = example("listina.xml");
     const ListFile binary{"sesit.xlsx", QByteArray("PK\3\4\0\0</1;a;b;M;99\n1;a;b;M;99", 29)};
     const ListFile empty{"prazdny.csv", ""};
+    const ListFile results{"CZE5021.xml",
+                           "<?xml version=\"1.0\"?><Fisresults><Version>2</Version></Fisresults>"};
+    const ListFile otherLetters{"velka.xml", "<VERZE>2</VERZE>"};
     const ListFile withoutColumns{"uzky.csv", "Recid\tListid\tCompetitorid\n1\t331\t900001\n"};
 
     const auto refuses = [](const auto &read, const std::vector<ListFile> &files) {
         for (const ListFile &file : files)
             EXPECT_THAT([&] { read(file); }, ThrowsMessage<Failure>(HasSubstr(file.path.toStdString())));
     };
-    refuses(readPackageDescriptor, {binary, empty, national});
+    refuses(readPackageDescriptor, {binary, empty, national, results, otherLetters});
     refuses([&](const ListFile &file) { readListPackage({}, men, file); },
             {binary, com, national, descriptor});
     refuses([](const ListFile &file) { readNationalList(file, {}); }, {binary, empty, com, men, descriptor});
