@@ -108,6 +108,21 @@ TEST_F(OpravaTest, HiddenPartsStillCountAndATypedRunTimeHolds)
     EXPECT_EQ(stored(), "QLF|36000.000|0.000|36072.500|70.000|0|");
 }
 
+TEST_F(OpravaTest, AStartOrFinishTypedAsItsTotalGivesTheRunTime)
+{
+    givenRecord({.status = "QLF", .start = 36000_sec, .finish = 36071.3_sec, .timefinish = 71.3_sec});
+    open();
+    user.fill(box("finish", "total"), "36072.5");
+    user.click(*dialog, "OK");
+    EXPECT_EQ(stored(), "QLF|36000.000|0.000|36072.500|72.500|0|");
+
+    user.fill(box("start", "total"), "36001\t");
+    EXPECT_EQ(box("timefinish", "total").text(), "71.50");
+    user.fill(box("timefinish", "total"), "70"); // typed last, it stands
+    user.click(*dialog, "OK");
+    EXPECT_EQ(stored(), "QLF|36001.000|0.000|36072.500|70.000|0|");
+}
+
 TEST_F(OpravaTest, AFinishBeforeTheStartIsRefused)
 {
     givenRecord({.status = "OTC", .start = 36000_sec});

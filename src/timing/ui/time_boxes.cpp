@@ -62,6 +62,7 @@ TimeBoxes::TimeBoxes(TimeFormat format, QChar point, int totalDigits)
         part->onEdited([this](const Value &) { addUp(); }); // Enter presses "OK" without leaving the box
         connect(part, &TextField::left, this, &TimeBoxes::addUp);
     }
+    m_total->onEdited([this](const Value &) { emit settled(); });
     m_total->installEventFilter(this);
     setTime({});
 }

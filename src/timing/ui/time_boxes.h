@@ -25,7 +25,7 @@ public:
     static constexpr int longestTotal = 6;
 
 signals:
-    /// The user has left a part or clicked into the total, which now stands as it is meant.
+    /// The user has left a part, clicked into the total or changed it: the total now stands as it is meant.
     void settled();
 
 protected:
