@@ -169,6 +169,19 @@ TEST_F(OpravaTest, WhatADeviceWroteMeanwhileIsKept)
     EXPECT_EQ(box("timefinish", "total").text(), "60.00");
 }
 
+TEST_F(OpravaTest, NotQualifiedIsWrittenInEitherRun)
+{
+    givenRun(1, 1, status::QLF, 60_sec);
+    givenRun(1, 2, status::QLF, 61_sec);
+    for (const int kz : {2, 1}) {
+        open(TimeFormat::Minutes, 1, kz);
+        user.click(*dialog, "DNQ");
+        user.click(*dialog, "OK");
+        EXPECT_EQ(runRecord(1, kz).status, "DNQ");
+        EXPECT_EQ(entry(1).status, kz == 2 ? "DNQ2" : "DNQ1");
+    }
+}
+
 TEST_F(OpravaTest, NothingIsWrittenWithoutACompetitorOrAStatus)
 {
     open(TimeFormat::Minutes, 99);
