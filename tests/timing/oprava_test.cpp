@@ -136,6 +136,16 @@ TEST_F(OpravaTest, AFinishBeforeTheStartIsRefused)
     }
 }
 
+TEST_F(OpravaTest, AFinishWithoutARunTimeIsRefused)
+{
+    givenRecord({.status = "WFS"});
+    open();
+    user.click(*dialog, "V cíli");
+    user.click(*dialog, "OK");
+    EXPECT_THAT(user.takeMessages(), ElementsAre("Závodník v cíli musí mít čas jízdy."));
+    EXPECT_EQ(stored(), "WFS|0.000|0.000|0.000|0.000|0|");
+}
+
 TEST_F(OpravaTest, TheBibBoxMovesOnlyToANumberThatSomebodyWears)
 {
     open();
