@@ -99,8 +99,9 @@ std::optional<Kolozavodnika> LineProcessor::recordFor(const Impulse &impulse, co
             kod = startedLast(m_run.db(), run);
         if (!kod)
             kod = impulse.kind == Start ? queues.waiting : queues.onCourse;
-    } else if (const auto wearer = wearerOf(m_run.db(), run.race, impulse.startnr))
-        kod = wearer->kod;
+    } else if (const auto wearers = wearersOf(m_run.db(), run, impulse.startnr); wearers.size() == 1) {
+        kod = wearers.front().kod; // of two who wear the number, the device cannot say which
+    }
     return kod ? m_run.db().find<Kolozavodnika>(run.race, *kod, run.kz) : std::nullopt;
 }
 

@@ -385,5 +385,25 @@ TEST_F(DeviceTiming, WhatWasShownSurvivesAKill)
     EXPECT_EQ(found, Rows({"1|1|11|2|50.0", "2|1|12|1|49.0"}));
 }
 
+TEST_F(DeviceTiming, ALineByBibGoesOnlyToSomebodyWhoTakesPartInTheRun)
+{
+    givenEntry({.kod = 5, .prijmeni = "Dvojník", .bib = 5, .startnr = 11}); // in another category
+    givenEntry({.kod = 6, .prijmeni = "Trojník", .bib = 6, .startnr = 13});
+    for (const int kod : {codeOf(11), codeOf(13), codeOf(14), 6})
+        givenRun(kod, 1, QLF, 50_sec);
+    givenRun(codeOf(12), 1, DNF);
+    givenRun(5, 1, DNS);
+    listen("REI2", true, 2);
+    device.send(rei2Line(11, finish, '1', 55_sec) + rei2Line(12, finish, '1', 56_sec)
+                + rei2Line(12, finish, 'A') + rei2Line(13, finish, '1', 57_sec));
+    EXPECT_EQ(bibsIn("POR"), "11");
+    EXPECT_EQ(recordOf(11).timefinish, 55_sec);
+    EXPECT_EQ(states(), "1000") << "13 is worn by two, and the device cannot say which";
+    for (const int kod : {codeOf(12), 5})
+        EXPECT_EQ(runRecord(kod, 2).status, NQL);
+    for (const int kod : {codeOf(13), 6})
+        EXPECT_EQ(runRecord(kod, 2).status, WFS);
+}
+
 } // namespace
 } // namespace quendo
