@@ -9,17 +9,25 @@ namespace {
 
 using enum Impulse::Kind;
 
-/// The racer on the course whose start came last from the device: a false start takes back his, not that
-/// of whoever heads the list.
-std::optional<int> startedLast(Database &db, const RunKey &run)
+/// The racer whose start the false start at `radek` takes back: he who got the latest start line before
+/// it, not whoever heads the list, and nobody once that start has been taken back. Without any start
+/// line before it, the one on whom the on-course list stands.
+std::optional<int> falselyStarted(Database &db, const Device &device, const RunKey &run, qint64 radek,
+                                  Channels channels, std::optional<int> onCourse)
 {
-    std::optional<Kolozavodnika> last;
+    const auto earlier =
+        db.select<Radkymereni>("WHERE sz = ? AND zavod = ? AND kz = ? AND radek < ? AND zpracovano <> ? "
+                               "ORDER BY radek DESC",
+                               run.race, run.kz, radek, int(CancelledLine));
+    const auto start = std::ranges::find_if(
+        earlier, [&](const Radkymereni &line) { return device.read(line.line, channels).kind == Start; });
+    if (start == earlier.end())
+        return onCourse;
     for (const Kolozavodnika &record : db.rows<Kolozavodnika>(run.race)) {
-        if (record.kz == run.kz && record.status == status::OTC && record.radekstart > 0
-            && (!last || record.radekstart > last->radekstart))
-            last = record;
+        if (record.kz == run.kz && record.status == status::OTC && record.radekstart == start->radek)
+            return record.kod;
     }
-    return last ? std::optional(last->kod) : std::nullopt;
+    return std::nullopt;
 }
 
 /// A run time of nothing, or of less, would win the race.
@@ -42,7 +50,7 @@ bool LineProcessor::zpracujcas(const Radkymereni &line, const DeviceOptions &opt
     const Impulse impulse = m_device.read(line.line, options.channels);
     if (!options.processAtOnce(impulse))
         return !m_device.refreshesOnlyOnUse;
-    return apply(line.radek, impulse, queues, now)
+    return apply(line.radek, impulse, options.channels, queues, now)
            || (impulse.kind != Unknown && !m_device.refreshesOnlyOnUse);
 }
 
@@ -52,7 +60,7 @@ bool LineProcessor::assign(qint64 radek, Channels channels, const Queues &queues
     if (!line)
         return false;
     const Impulse impulse = m_device.read(line->line, channels);
-    return apply(radek, impulse, queues, m_device.assignsAtOwnClock ? impulse.time : now);
+    return apply(radek, impulse, channels, queues, m_device.assignsAtOwnClock ? impulse.time : now);
 }
 
 void LineProcessor::processOfflineData()
@@ -64,19 +72,20 @@ void LineProcessor::processOfflineData()
             if (impulse.kind == Start || impulse.kind == Crossing)
                 setLineState(db, line.radek, UsedLine);
             else
-                apply(line.radek, impulse, {}, {});
+                apply(line.radek, impulse, {}, {}, {});
         }
     });
 }
 
-bool LineProcessor::apply(qint64 radek, const Impulse &impulse, const Queues &queues, Time now)
+bool LineProcessor::apply(qint64 radek, const Impulse &impulse, Channels channels, const Queues &queues,
+                          Time now)
 {
     Database &db = m_run.db();
     if (impulse.kind == Service) {
         setLineState(db, radek, IgnoredLine);
         return true;
     }
-    const auto record = impulse.kind == Unknown ? std::nullopt : recordFor(impulse, queues);
+    const auto record = impulse.kind == Unknown ? std::nullopt : recordFor(radek, impulse, channels, queues);
     if (!record || givesNoRunTime(impulse, *record))
         return false;
     if (impulse.kind == Crossing) {
@@ -90,15 +99,16 @@ bool LineProcessor::apply(qint64 radek, const Impulse &impulse, const Queues &qu
     return true;
 }
 
-std::optional<Kolozavodnika> LineProcessor::recordFor(const Impulse &impulse, const Queues &queues) const
+std::optional<Kolozavodnika> LineProcessor::recordFor(qint64 radek, const Impulse &impulse, Channels channels,
+                                                      const Queues &queues) const
 {
     const RunKey run = m_run.key();
     std::optional<int> kod;
     if (m_device.assignment == Device::Assignment::ByQueue) {
-        if (impulse.kind == FalseStart)
-            kod = startedLast(m_run.db(), run);
-        if (!kod)
-            kod = impulse.kind == Start ? queues.waiting : queues.onCourse;
+        kod = impulse.kind == FalseStart
+                  ? falselyStarted(m_run.db(), m_device, run, radek, channels, queues.onCourse)
+              : impulse.kind == Start ? queues.waiting
+                                      : queues.onCourse;
     } else if (const auto wearers = wearersOf(m_run.db(), run, impulse.startnr); wearers.size() == 1) {
         kod = wearers.front().kod; // of two who wear the number, the device cannot say which
     }

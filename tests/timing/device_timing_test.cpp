@@ -176,6 +176,13 @@ TEST_F(DeviceTiming, AFalseStartTakesBackTheLastStartNotThatOfTheFirstOnTheCours
     EXPECT_EQ(Rows({bibsIn("OTC"), bibsIn("WFS")}), Rows({"11", "12 13 14"}));
     device.send(heuerLine("T ", 0, 1, 36045_sec));
     EXPECT_EQ(std::tuple(recordOf(11).start, recordOf(12).start), std::tuple(36000_sec, 36045_sec));
+
+    choose("OTC", 12);
+    user.click(form(), "^ Na Start"); // the operator was quicker than the device
+    device.send(heuerLine("T-", 0, 1));
+    EXPECT_EQ(Rows({bibsIn("OTC"), bibsIn("WFS")}), Rows({"11", "12 13 14"}));
+    EXPECT_EQ(recordOf(11).start, 36000_sec);
+    EXPECT_EQ(states(), "11100") << "his start and the false start wait to be assigned or cancelled";
 }
 
 TEST_F(DeviceTiming, UnprocessedLinesWaitToBeFilteredAndCancelled)
