@@ -30,6 +30,19 @@ std::optional<int> falselyStarted(Database &db, const Device &device, const RunK
     return std::nullopt;
 }
 
+/// The run record of the one who wears the number in the run. Of two, the device cannot say which; one
+/// who did not qualify has no part in run 2.
+std::optional<Kolozavodnika> takingPart(Database &db, const RunKey &run, int startnr)
+{
+    std::vector<Kolozavodnika> records;
+    for (const Zavodnik &wearer : wearersOf(db, run.race, startnr)) {
+        if (auto record = db.find<Kolozavodnika>(run.race, wearer.kod, run.kz);
+            record && record->status != status::NQL)
+            records.push_back(*record);
+    }
+    return records.size() == 1 ? std::optional(records.front()) : std::nullopt;
+}
+
 /// A run time of nothing, or of less, would win the race.
 bool givesNoRunTime(const Impulse &impulse, const Kolozavodnika &record)
 {
@@ -109,8 +122,8 @@ std::optional<Kolozavodnika> LineProcessor::recordFor(qint64 radek, const Impuls
                   ? falselyStarted(m_run.db(), m_device, run, radek, channels, queues.onCourse)
               : impulse.kind == Start ? queues.waiting
                                       : queues.onCourse;
-    } else if (const auto wearers = wearersOf(m_run.db(), run, impulse.startnr); wearers.size() == 1) {
-        kod = wearers.front().kod; // of two who wear the number, the device cannot say which
+    } else {
+        return takingPart(m_run.db(), run, impulse.startnr);
     }
     return kod ? m_run.db().find<Kolozavodnika>(run.race, *kod, run.kz) : std::nullopt;
 }

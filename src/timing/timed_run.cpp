@@ -11,15 +11,11 @@ namespace quendo {
 
 using namespace status;
 
-std::vector<Zavodnik> wearersOf(Database &db, RunKey run, int startnr)
+std::vector<Zavodnik> wearersOf(Database &db, RaceKey race, int startnr)
 {
     if (startnr == 0)
         return {};
-    return db.select<Zavodnik>(
-        "WHERE sz = ? AND zavod = ? AND startnr = ? AND EXISTS (SELECT 1 FROM kolozavodnika "
-        "WHERE kolozavodnika.sz = zavodnik.sz AND kolozavodnika.zavod = zavodnik.zavod "
-        "AND kolozavodnika.kod = zavodnik.kod AND kz = ? AND status <> ?) ORDER BY kod",
-        run.race, startnr, run.kz, NQL);
+    return db.select<Zavodnik>("WHERE sz = ? AND zavod = ? AND startnr = ? ORDER BY kod", race, startnr);
 }
 
 TimedRun::TimedRun(Database &db, RunKey key)

@@ -13,9 +13,9 @@ class Database;
 
 inline constexpr auto finishTooEarly = "Cílový čas nemůže být dřívější než čas startu";
 
-/// The entries that wear this number among those who take part in the run, one unless categories share
-/// their numbers. Nobody wears 0.
-std::vector<Zavodnik> wearersOf(Database &db, RunKey run, int startnr);
+/// The entries that wear this number in the race, one unless categories share their numbers. Nobody
+/// wears 0.
+std::vector<Zavodnik> wearersOf(Database &db, RaceKey race, int startnr);
 
 /// The run being timed. Each move of a competitor is one transaction: his run record, his race entry
 /// and the places of everybody change together or not at all.

@@ -104,7 +104,8 @@ Oprava::Oprava(Office &office, RunKey run, int kod, TimeFormat format, QWidget *
 QLayout *Oprava::competitorBoxes()
 {
     connect(m_bib, &QSpinBox::valueChanged, this, guarded(this, [this] {
-                if (const auto wearers = wearersOf(m_office.db(), m_run, m_bib->value()); !wearers.empty())
+                if (const auto wearers = wearersOf(m_office.db(), m_run.race, m_bib->value());
+                    !wearers.empty())
                     showCompetitor(wearers.front());
             }));
     connect(new QShortcut(Qt::CTRL | Qt::Key_S, this), &QShortcut::activated, this,
