@@ -55,9 +55,8 @@ void correctRun(Database &db, const Kolozavodnika &shown, const Correction &corr
 {
     if (correction.status == status::QLF && finishesBeforeStart(correction))
         throw Refusal(QString(finishTooEarly) + u'.');
-    // A finisher with no run time would lead the race.
     if (correction.status == status::QLF && correction.timefinish == Time())
-        throw Refusal("Závodník v cíli musí mít čas jízdy.");
+        throw Refusal(noRunTime);
     db.transaction([&] {
         db.update(shown, corrected(shown, correction));
         UpdateStatusZavodnika(db, raceOf(shown), shown.kod);

@@ -72,11 +72,14 @@ void TimedRun::finish(const Kolozavodnika &asked, Time timeOfDay)
             throw Refusal(QString("%1 (%2).\nSamotný čas kola lze zadat tlačítkem Oprava záznamu.")
                               .arg(finishTooEarly, Domin(record.start, "hh:mm:ss.dd")));
         }
+        const Time runTime = (timeOfDay - record.start).truncated(2);
+        if (runTime == Time()) // an Enter too many
+            throw Refusal(noRunTime);
         if (record.radekcil != asked.radekcil)
             setLineState(m_db, record.radekcil, NewLine);
         record.status = QLF;
         record.finish = timeOfDay;
-        record.timefinish = (timeOfDay - record.start).truncated(2);
+        record.timefinish = runTime;
         record.radekcil = 0;
     });
 }

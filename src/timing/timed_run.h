@@ -12,6 +12,8 @@ namespace quendo {
 class Database;
 
 inline constexpr auto finishTooEarly = "Cílový čas nemůže být dřívější než čas startu";
+/// A finisher with no run time would lead the race.
+inline constexpr auto noRunTime = "Závodník v cíli musí mít čas jízdy.";
 
 /// The entries that wear this number in the race, one unless categories share their numbers. Nobody
 /// wears 0.

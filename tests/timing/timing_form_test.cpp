@@ -130,6 +130,14 @@ TEST_F(TimingByHand, RunTimeIsTheFinishLessTheStart)
 
     finish("WFS", 11, "10\t1\t11.33");
     EXPECT_EQ(recordOf(11).timefinish, 71.32_sec);
+
+    finish("WFS", 12, "10\t0\t0.01");
+    db().execute("UPDATE kolozavodnika SET start = 0 WHERE kod = ?", codeOf(12));
+    finish("WFS", 12, ""); // an Enter too many
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre("Závodník v cíli musí mít čas jízdy.", "Závodník v cíli musí mít čas jízdy."));
+    EXPECT_EQ(recordOf(12).status, WFS);
+    EXPECT_EQ(bibsIn("POR"), "11");
 }
 
 TEST_F(TimingByHand, StartOptionsTakeTheClockOrAskForAnIntermediateTime)
