@@ -95,6 +95,8 @@ void TimedRun::disqualify(int kod, const GateReport &report)
 void TimedRun::requalify(int kod)
 {
     move(kod, [](Kolozavodnika &record) {
+        if (record.timefinish.truncated(2) == Time()) // disqualified on the course
+            throw Refusal(noRunTime);
         record.status = QLF;
         record.branka = 0;
     });

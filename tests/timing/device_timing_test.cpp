@@ -131,6 +131,10 @@ TEST_F(DeviceTiming, StatusLinesReachTheirBibInThisRaceAndRunOnly)
     EXPECT_EQ(entry(codeOf(14)).totaltime, 114.62_sec);
     EXPECT_EQ(recordOf(14).radekcil, 4);
     EXPECT_EQ(entry(1, {1, 2}).status, "");
+
+    user.click(form(), "< Ne DSQ"); // he was disqualified on the course, and has no run time to lead with
+    EXPECT_THAT(user.takeMessages(), ElementsAre("Závodník v cíli musí mít čas jízdy."));
+    EXPECT_EQ(Rows({bibsIn("DSQ"), bibsIn("POR")}), Rows({"12", "14"}));
 }
 
 TEST_F(DeviceTiming, ALineThatWouldMisleadStaysNew)
