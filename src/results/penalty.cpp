@@ -170,10 +170,12 @@ Zavody withListValues(Database &db, Zavody race, bool isOfMen)
     return race;
 }
 
-/// In a race of one run, those who finished it are the finishers of the race, and nobody else is.
+/// In a race of one run, those who finished it are the finishers of the race, and nobody else is. The times
+/// of a second run timed before the race was cut to one run count no more.
 void makeRun1Final(Zavodnik &entry)
 {
     entry.totaltime = entry.timesofar;
+    entry.time2k = entry.timeim12 = Time();
     if (entry.status1 == status::QLF)
         entry.status = entry.status2 = status::QLF;
     else if (entry.status2 == status::QLF)

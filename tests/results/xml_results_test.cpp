@@ -1,4 +1,6 @@
+#include "library/roll_up.h"
 #include "library/skier_tables.h"
+#include "results/penalty.h"
 #include "results/xml_results.h"
 #include "support/office_test.h"
 #include "support/readers.h"
@@ -134,6 +136,26 @@ TEST_F(XmlResults, ANationalRaceOfOneRunWithAHostileCodexStaysInTheFolder)
         xpath(file, "concat(//Raceheader/@Sex, '|', //Season, '|', count(//Course), '|', //Usedfislist, '|', "
                     "//Appliedpenalty, '|', //Sex/@Sex, '|', //Competitor/Nation, '|', //Timerun2)"),
         ElementsAre("MI|2026|1|0|-999.00|M|Lyže|0:00.00"));
+}
+
+TEST_F(XmlResults, ARaceCutToOneRunShowsNoTimeOfTheRunThatNoLongerCounts)
+{
+    givenRace();
+    for (const int kod : {1, 2}) {
+        givenEntry({.kod = kod, .startnr = kod});
+        givenRun(kod, 1, status::QLF, Time::fromWhole(49 + kod));
+    }
+    givenRun(1, 2, status::QLF, 52_sec);
+    givenRun(2, 2, status::DNF);
+    db().execute("UPDATE zavody SET pocetkol = 1");
+
+    rollUpRace(db(), race);
+    storePenalty(db(), race);
+    const QString file = saved();
+
+    EXPECT_EQ(xpath(file, "//AL_ranked/Bib/text() | //AL_result/*/text()").join(u' '),
+              "1 0:50.00 0:00.00 0:50.00 999.99 2 0:51.00 0:00.00 0:51.00 999.99");
+    EXPECT_EQ(xpath(file, "count(//AL_notranked)"), QStringList{"0"});
 }
 
 } // namespace
