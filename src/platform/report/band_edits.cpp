@@ -113,6 +113,13 @@ ReportItem newPicture(const QString &path)
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
+    // Scaled while it is read: a sponsor's print file may hold more than the reader would take whole.
+    // Reading one larger still would hold up the designer for long, so that one stays refused.
+    constexpr qint64 mostPixels = 12000LL * 12000;
+    if (const QSize stored = reader.size();
+        (stored.width() > finest.width() || stored.height() > finest.height())
+        && qint64(stored.width()) * stored.height() <= mostPixels)
+        reader.setScaledSize(stored.scaled(finest, Qt::KeepAspectRatio));
     QImage picture = reader.read();
     if (picture.width() > finest.width() || picture.height() > finest.height())
         picture = picture.scaled(finest, Qt::KeepAspectRatio, Qt::SmoothTransformation);

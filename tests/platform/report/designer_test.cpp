@@ -6,6 +6,7 @@
 #include "support/printers.h"
 #include "support/user.h"
 
+#include <QImageReader>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -185,6 +186,24 @@ TEST_F(FormDesigner, SavingWritesOneFileThatNeedsNeitherItsBlockNorItsPicture)
     EXPECT_EQ(readFile(folder.filePath("title.frb")), titleBlock);
     user.click(*designer, "Zpět");
     EXPECT_FALSE(designer->isVisible());
+}
+
+TEST_F(FormDesigner, APictureTooLargeToReadWholeComesInScaledDown)
+{
+    // 3000 x 2400 pixels take 28.8 MB read whole, but only 12.8 MB at the 2000 pixels kept.
+    const int usualLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(16);
+    QImage poster(3000, 2400, QImage::Format_RGB32);
+    poster.fill(Qt::blue);
+    poster.save(folder.filePath("plakat.png"));
+    user.willPickFile(folder.filePath("plakat.png"));
+    user.click(*designer, "Obrázek…");
+    QImageReader::setAllocationLimit(usualLimit);
+
+    EXPECT_THAT(user.takeMessages(), testing::IsEmpty());
+    ASSERT_EQ(title().items.size(), 4U);
+    EXPECT_EQ(title().items[3].picture.size(), QSize(2000, 1600));
+    EXPECT_EQ(rectOf(3).size(), QSizeF(23, 18));
 }
 
 TEST_F(FormDesigner, ChangesAreLostOnlyWhenTheUserSaysSo)
