@@ -74,6 +74,13 @@ struct Zavody
         (bool, pohar),         // awards cup points
         (bool, prirazka))      // awards race points
     qint64 rowid = 0;
+
+    /// Only 1 means one run. Races added by earlier versions hold 0, and if some rules took that for one
+    /// run and others for two, such a race would be prepared for one run and then ranked without a single
+    /// finisher. So 0, like any number but 1, is a race of two runs, the usual race; so is a race not found.
+    bool hasOneRun() const { return pocetkol == 1; }
+    /// 1 or 2.
+    int runCount() const { return hasOneRun() ? 1 : 2; }
 };
 
 /// The course of one run.

@@ -63,10 +63,10 @@ void matchRunRecords(Database &db, const Zavody &race, int kod)
                            parameters(raceOf(race), kod, kz));
     };
     add(1);
-    if (race.pocetkol == 2)
-        add(2);
-    else
+    if (race.hasOneRun())
         db.removeAll<Kolozavodnika>(raceOf(race), kod, 2);
+    else
+        add(2);
 }
 
 template <class R, class Number>

@@ -32,7 +32,7 @@ std::optional<int> initdata(Database &db, RaceKey race)
     const auto found = db.find<Zavody>(race);
     if (!found)
         return std::nullopt;
-    const int runs = found->pocetkol == 2 ? 2 : 1;
+    const int runs = found->runCount();
     db.transaction([&] {
         for (int juryid = Jury::Delegate; juryid <= Jury::FinishReferee; ++juryid)
             addIfMissing<Jury>(db, race, juryid);

@@ -37,7 +37,7 @@ void addRace(Header &header, Database &db, const Zavody &race)
 {
     copyFields<HeaderRace>(header, race);
     header.zavod = race.zavod;
-    header.pockol = race.pocetkol;
+    header.pockol = race.runCount();
     header.prirazka = race.prirazka;
     header.pohar = race.pohar;
     for (const DisciplineTitle &title : disciplineTitles) {

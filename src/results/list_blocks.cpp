@@ -100,14 +100,9 @@ QStringList settersLines(const ListContext &list, const std::vector<RunColumns> 
 
 QStringList settersLines(const ListContext &list)
 {
-    switch (list.race().pocetkol) {
-    case 1:
+    if (list.race().hasOneRun())
         return settersLines(list, {{1, 18, 35, 40}});
-    case 2:
-        return settersLines(list, {{1, 18, 22, 40}, {2, 19, 47, 68}});
-    default:
-        return {};
-    }
+    return settersLines(list, {{1, 18, 22, 40}, {2, 19, 47, 68}});
 }
 
 /// A text of the race with the row of `resource` that labels it.

@@ -30,7 +30,7 @@ Layout finalResultsLayout(const ListContext &list)
     const int year = list.series().isFis() ? 41 : 36;
     const int club = list.series().isFis() ? 42 : 39;
     const bool points = list.hasPointsList();
-    if (list.race().pocetkol == 1) {
+    if (list.race().hasOneRun()) {
         return {'8',
                 {{2, 0}, {6, 1}, {10, 2}, {17, 3}, {year, 64}, {club, 4}, {54, 5}, {64, 7}, {74, 8, points}},
                 {{6, 11}, {17, 13}, {club, 14}, {54, 15}, {64, 17}, {74, 18, points}}};

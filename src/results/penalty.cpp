@@ -225,7 +225,7 @@ Penalty storePenalty(Database &db, RaceKey key)
 
     const auto storedEntries = db.rows<Zavodnik>(key);
     auto entries = storedEntries;
-    if (race.pocetkol == 1)
+    if (race.hasOneRun())
         std::ranges::for_each(entries, makeRun1Final);
 
     const PenaltyValues values{.fvalue = race.fvalue,

@@ -25,7 +25,7 @@ std::vector<DocumentFilling::Bookmark> bookmarks(Database &db, const Souborzavod
 {
     const Language language = series.isFis() ? Language::English : Language::Czech;
     QString discipline = GetDiscSlovy(db, race.disciplina, language);
-    if (race.pocetkol > 1)
+    if (!race.hasOneRun())
         discipline += QString(series.isFis() ? " %1. Run" : " %1. kolo").arg(kz);
     const Jury referee = GetJury(db, raceOf(race), Jury::Referee);
     const bool isNamed = !referee.last.trimmed().isEmpty();

@@ -49,7 +49,7 @@ Columns whoAfterRace(const ListContext &list, const Zavodnik &entry)
 
 Columns outcomeOfRace(const ListContext &list, const Zavodnik &entry)
 {
-    Columns columns = list.race().pocetkol == 1
+    Columns columns = list.race().hasOneRun()
                           ? Columns{timeEndingAt(58, entry.timesofar), timeEndingAt(68, entry.totaltime)}
                           : Columns{timeEndingAt(56, entry.timesofar), timeEndingAt(64, entry.time2k),
                                     timeEndingAt(72, entry.totaltime)};

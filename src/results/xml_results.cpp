@@ -78,7 +78,7 @@ public:
                 juryMember("Chiefrace", Jury::ChiefOfRace);
                 juryMember("Referee", Jury::Referee);
                 course(1);
-                if (m_race.pocetkol > 1)
+                if (!m_race.hasOneRun())
                     course(2);
                 raceInfo();
                 const auto entries = m_db.rows<Zavodnik>(raceOf(m_race));

@@ -59,7 +59,7 @@ Zavodnik OfficeTest::givenEntry(Zavodnik entry)
     fillBlank(entry.sz, race.sz);
     fillBlank(entry.zavod, race.zavod);
     return db().transaction([&] {
-        for (int kz = 1; kz <= db().find<Zavody>(raceOf(entry)).value().pocetkol; ++kz)
+        for (int kz = 1; kz <= db().find<Zavody>(raceOf(entry)).value().runCount(); ++kz)
             db().insert(Kolozavodnika{.sz = entry.sz, .zavod = entry.zavod, .kod = entry.kod, .kz = kz});
         return db().insert(entry);
     });
