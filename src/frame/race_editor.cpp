@@ -108,7 +108,9 @@ void RaceEditor::refresh()
     m_disciplines->setChoices(disciplines);
 
     m_race = db.find<Zavody>(*curZav).value();
-    m_fields.show(m_race);
+    Zavody shown = m_race;
+    shown.pocetkol = m_race.runCount(); // a race that holds no number of runs has two
+    m_fields.show(shown);
     m_count->setText(registeredCountText(db.count<Zavodnik>(*curZav)));
     listRaces();
 }

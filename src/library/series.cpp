@@ -71,7 +71,7 @@ RaceKey addRace(Office &office, int sz)
     const int zavod = office.db().scalar<int>("SELECT max(zavod) FROM zavody WHERE sz = ?", sz) + 1;
     if (zavod > highestNumber)
         throw Refusal("Další závod nelze přidat: nejvyšší možné číslo závodu v sérii je 999.");
-    office.db().insert(Zavody{.sz = sz, .zavod = zavod});
+    office.db().insert(Zavody{.sz = sz, .zavod = zavod, .pocetkol = 2});
     office.log().write({.sz = sz, .zavod = zavod, .ID = "INSZAV", .popis = "Přidán závod"});
     return {sz, zavod};
 }

@@ -11,7 +11,7 @@ class Office;
 /// Adds a blank series under the highest number + 1, and returns that number.
 int addSeries(Office &office);
 
-/// Adds a blank race under the highest number of its series + 1.
+/// Adds a blank race of two runs under the highest number of its series + 1.
 RaceKey addRace(Office &office, int sz);
 
 /// Deletes the series with its races, skiers, results and timing lines: all or nothing.

@@ -49,6 +49,24 @@ TEST_F(MainWindowTest, OffersOnlyWhatTheDataAllow)
     EXPECT_THAT(loggedEvents("ID, sz, zavod"), ElementsAre("INSSZ|1|0", "INSZAV|1|1"));
 }
 
+TEST_F(MainWindowTest, ANewRaceHasTwoRunsUntilTheUserChoosesOne)
+{
+    start();
+    user.click(window(), "Přidej sérii");
+    user.click(window(), "Přidej závod");
+    auto &runs = inRace<QComboBox>("pocetkol");
+    EXPECT_EQ(db().find<Zavody>(race)->pocetkol, 2);
+    EXPECT_EQ(runs.currentText(), "2");
+
+    user.choose(runs, "1");
+    EXPECT_EQ(db().find<Zavody>(race)->pocetkol, 1);
+
+    db().execute("UPDATE zavody SET pocetkol = 0"); // as earlier versions added a race
+    exitAndStart();
+    EXPECT_EQ(inRace<QComboBox>("pocetkol").currentText(), "2");
+    EXPECT_EQ(db().find<Zavody>(race)->pocetkol, 0);
+}
+
 TEST_F(MainWindowTest, WhatWasTypedIsThereAfterARestart)
 {
     db().insert(Kategorie{.poradi = 1, .kat = "ZY", .textc = "Ženy"});
