@@ -10,7 +10,7 @@ namespace quendo {
 namespace {
 
 constexpr auto formatVersion = 2_pts;
-/// From this code on, a row of a data file is not a skier.
+/// The code of a row that marks the end of a data file rather than a skier. Codes above it are skiers'.
 constexpr int endMarkCode = 9'999'999;
 
 enum DataColumn : int { Kod, Prijmeni, Jmeno, Rocst, Kat, Nat, Tj, Kr, Sj, Prohlaseni = 16, DataColumns };
@@ -53,7 +53,7 @@ void readDataFile(const ListFile &file, bool men, ListBuilder &builder)
     row.next();
     row.readRemaining(builder.omissions(), [&] {
         const auto code = codeIn(row.cell(Kod));
-        if (code >= endMarkCode)
+        if (code == endMarkCode)
             return true;
         const auto year = wholeIn(row.cell(Rocst), 0);
         const auto standings = standingsIn(row, Sj);

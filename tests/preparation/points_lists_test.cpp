@@ -24,6 +24,26 @@ protected:
         return path(name);
     }
 
+    /// A package of this folder that names these data files.
+    QString package(const QString &men, const QString &women)
+    {
+        return written("p.xml",
+                       ("<Verze>2</Verze><Muzi>" + men + "</Muzi><Zeny>" + women + "</Zeny>").toUtf8());
+    }
+
+    /// Code, surname, nation, region, slalom points and position, super-G points and declaration.
+    QStringList storedSkiers()
+    {
+        QStringList skiers;
+        for (const Vlb &entry : db().rows<Vlb>()) {
+            skiers.append(QStringList{QString::number(entry.kod), entry.prijmeni, entry.nat, entry.kr,
+                                      entry.sl.text(), QString::number(entry.slp), entry.so.text(),
+                                      QString::number(int(entry.prohlaseni))}
+                              .join(u'|'));
+        }
+        return skiers;
+    }
+
     void importBy(const QString &button, const QString &file)
     {
         user.willPickFile(file);
@@ -90,12 +110,29 @@ TEST_F(PointsListsTest, SkippedRowsAreReportedBeforeTheSuccess)
                     loaded));
 }
 
+TEST_F(PointsListsTest, EightDigitCodesAreReadAndOnlyTheEndMarkIsPassedOverUntold)
+{
+    written("m.txt",
+            "10500003,\"Bergmoser\",\"Lukas\",\"1999\",\"MI\",\"AUT\",\"SC Tal\",\"X\",,,52.40,3,,,,,\"1\"\n"
+            "105000004,\"Dlouhý\",\"Kód\",\"1999\",\"MI\",\"CZE\",\"\",\"X\",,,,,,,,,\"1\"\n"
+            "9999999,\"konec\"\n");
+    written("z.txt",
+            "35041,\"Borůvková\",\"Anežka\",\"2003\",\"ZY\",\"CZE\",\"\",\"PL\",,,31.45,3,,,,,\"0\"\n"
+            "19999999,\"Nová\",\"Iva\",\"2004\",\"ZY\",\"CZE\",\"\",\"PL\",,,,,,,12.5,1,\"1\"\n"
+            "9999999\n");
+    importBy("Načíst listinu bodů", package("m.txt", "z.txt"));
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre("Počet řádků, které nelze přečíst a byly vynechány: 1\n"
+                            "První z nich: m.txt, řádek 2: "
+                            "105000004,\"Dlouhý\",\"Kód\",\"1999\",\"MI\",\"CZE\",\"\",\"X\",,,,,,,,,\"1\"",
+                            loaded));
+    EXPECT_THAT(storedSkiers(), ElementsAre("35041|Borůvková|CZE|PL|31.45|3|999.99|0",
+                                            "10500003|Bergmoser|AUT|X|52.40|3|999.99|1",
+                                            "19999999|Nová|CZE|PL|999.99|9999|12.50|1"));
+}
+
 TEST_F(PointsListsTest, MissingOrForeignFileStoresNothing)
 {
-    const auto package = [&](const QString &men, const QString &women) {
-        return written("p.xml",
-                       ("<Verze>2</Verze><Muzi>" + men + "</Muzi><Zeny>" + women + "</Zeny>").toUtf8());
-    };
     const QString men = written("m.txt", readFile(example("listina_muzi.txt")));
     importBy("Načíst listinu bodů", package(men, "m.txt"));
     importBy("Načíst listinu bodů", package("M.TXT", "../" + office().folder().dirName() + "/m.txt"));
