@@ -13,7 +13,8 @@ constexpr auto formatVersion = 2_pts;
 /// The code of a row that marks the end of a data file rather than a skier. Codes above it are skiers'.
 constexpr int endMarkCode = 9'999'999;
 
-enum DataColumn : int { Kod, Prijmeni, Jmeno, Rocst, Kat, Nat, Tj, Kr, Sj, Prohlaseni = 16, DataColumns };
+/// A row may stop short of the last columns; those read as empty.
+enum DataColumn : int { Kod, Prijmeni, Jmeno, Rocst, Kat, Nat, Tj, Kr, Sj, Prohlaseni = 16 };
 
 /// The descriptor only looks like XML: a value is whatever stands between the two tags.
 QString tagValue(const QString &descriptor, const QString &tag)
@@ -57,7 +58,7 @@ void readDataFile(const ListFile &file, bool men, ListBuilder &builder)
             return true;
         const auto year = wholeIn(row.cell(Rocst), 0);
         const auto standings = standingsIn(row, Sj);
-        if (row.size() < DataColumns || !code || !year || !standings)
+        if (!code || !year || !standings)
             return false;
 
         Skier skier = listedSkier(*code, *standings);

@@ -131,6 +131,20 @@ TEST_F(PointsListsTest, EightDigitCodesAreReadAndOnlyTheEndMarkIsPassedOverUntol
                                             "19999999|Nová|CZE|PL|999.99|9999|12.50|1"));
 }
 
+TEST_F(PointsListsTest, RowsWithoutTheirLastColumnsAreReadWithThemEmpty)
+{
+    written("m.txt", "30031,\"Jedlička\",\"Vojtěch\",\"2002\",\"MI\",\"CZE\",\"SK Šumava\",\"PL\","
+                     "101.50,11,25.10,2,33.00,4,80.25,7\n"
+                     "30032,\"Smrček\",\"Tomáš\",\"1996\",\"MI\",\"\",\"TJ Ještěd\"\n");
+    written("z.txt", readFile(example("listina_zeny.txt")));
+    importBy("Načíst listinu bodů", package("m.txt", "z.txt"));
+    EXPECT_THAT(user.takeMessages(), ElementsAre(loaded));
+    EXPECT_THAT(storedSkiers(), ElementsAre("30031|Jedlička|CZE|PL|25.10|2|80.25|1",
+                                            "30032|Smrček|TJ Ještěd||999.99|9999|999.99|1",
+                                            "35041|Borůvková|CZE|PL|31.45|3|999.99|1",
+                                            "35042|Kleinová|SVK|X|47.20|9|96.80|1"));
+}
+
 TEST_F(PointsListsTest, MissingOrForeignFileStoresNothing)
 {
     const QString men = written("m.txt", readFile(example("listina_muzi.txt")));
