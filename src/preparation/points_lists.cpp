@@ -35,36 +35,32 @@ public:
 
     ImportedList run(const std::function<PointsList()> &read)
     {
-        const QString chosen = QDir::toNativeSeparators(m_chosenPath);
-        m_office.log().write({.ID = "LB+START", .popis = "Zahájení načítání LB", .starah = chosen});
-        try {
-            PointsList content = read();
-            const Listiny stored = m_office.db().transaction([&] { return store(content); });
-            m_office.log().write({.ID = "LBADD", .popis = "Listina bodů úspěšně načtena"});
-            return {stored, std::move(content.omissions)};
-        } catch (const Failure &) {
-            m_office.log().write({.ID = "LB+ERR",
-                                  .popis = "Načítání LB neúspěšné",
-                                  .starah = chosen,
-                                  .novah = m_missingFile,
-                                  .severity = Zavodlog::Failed});
-            throw;
-        }
+        m_office.log().write({.ID = "LB+START", .popis = "Zahájení načítání LB", .starah = chosenPath()});
+        PointsList content = read();
+        const Listiny stored = m_office.db().transaction([&] { return store(content); });
+        m_office.log().write({.ID = "LBADD", .popis = "Listina bodů úspěšně načtena"});
+        return {stored, std::move(content.omissions)};
     }
 
     /// A file of the chosen one's own folder: a name that leads elsewhere opens nothing.
-    /// `role` tells the user which file it is.
+    /// `role` tells the user which file it is, and the log which one failed the import.
     ListFile dataFile(const QString &name, const QString &role)
     {
         const auto path =
             name == safeFileName(name) ? locate(QFileInfo(m_chosenPath).dir(), name) : std::nullopt;
         if (auto file = path ? readIfPossible(*path) : std::nullopt)
             return std::move(*file);
-        m_missingFile = role;
+        m_office.log().write({.ID = "LB+ERR",
+                              .popis = "Načítání LB neúspěšné",
+                              .starah = chosenPath(),
+                              .novah = role,
+                              .severity = Zavodlog::Failed});
         throw Failure(QString(cannotOpen) + " - " + role, fileFailureTitle);
     }
 
 private:
+    QString chosenPath() const { return QDir::toNativeSeparators(m_chosenPath); }
+
     Listiny store(PointsList &content)
     {
         Database &db = m_office.db();
@@ -85,7 +81,6 @@ private:
 
     Office &m_office;
     QString m_chosenPath;
-    QString m_missingFile;
 };
 
 } // namespace

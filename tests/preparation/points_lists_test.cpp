@@ -153,15 +153,21 @@ TEST_F(PointsListsTest, MissingOrForeignFileStoresNothing)
     importBy("Načíst formát FIS", written("AL100pts.csv", readFile(example("AL622pts.csv"))));
     importBy("Načíst formát FIS", written("AL200com.csv", readFile(example("AL622com.csv"))));
     importBy("Načíst formát FIS", example("svaz.csv"));
+    written("prihlasky.xls", readFile(example("startovni_listina.xls")));
+    importBy("Načíst listinu bodů", package("prihlasky.xls", "m.txt"));
 
     EXPECT_THAT(user.takeMessages(),
                 ElementsAre(cannotOpen + " - Muži", cannotOpen + " - Ženy", cannotOpen + " - Závodníci",
                             cannotOpen + " - Body",
-                            "Soubor svaz.csv neobsahuje listinu bodů ve zvoleném formátu."));
+                            "Soubor svaz.csv neobsahuje listinu bodů ve zvoleném formátu.",
+                            "Soubor prihlasky.xls neobsahuje listinu bodů ve zvoleném formátu."));
     EXPECT_EQ(user.lastMessage().title, "Souborová chyba");
-    EXPECT_THAT(
-        loggedEvents("ID, novah, severity").filter("ERR"),
-        ElementsAre("LB+ERR|Muži|5", "LB+ERR|Ženy|5", "LB+ERR|Závodníci|5", "LB+ERR|Body|5", "LB+ERR||5"));
+    // Only a file that cannot be opened makes the import a failed one, and the log names that file.
+    EXPECT_THAT(loggedEvents("ID, novah, severity"),
+                ElementsAre("LB+START||0", "LB+ERR|Muži|5", "LB+START||0", "LB+ERR|Ženy|5", "LB+START||0",
+                            "LB+ERR|Závodníci|5", "LB+START||0", "LB+ERR|Body|5", "LB+START||0",
+                            "LB+START||0"));
+    EXPECT_EQ(loggedEvents("starah").at(1), path("p.xml"));
     EXPECT_EQ(db().count<Vlb>() + db().count<Listiny>(), 0);
 }
 
@@ -186,6 +192,7 @@ TEST_F(PointsListsTest, ImportThatCannotBeStoredLeavesNothing)
     EXPECT_THROW(importNationalList(office(), file), Refusal);
     EXPECT_EQ(db().count<Vlb>(), 0);
     EXPECT_FALSE(loggedEvents("ID").contains("LBADD"));
+    EXPECT_FALSE(loggedEvents("ID").contains("LB+ERR")); // every file could be read
 }
 
 } // namespace
