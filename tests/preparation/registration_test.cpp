@@ -99,6 +99,34 @@ TEST_F(Registration, CodeEnterNextCode)
     EXPECT_EQ(field("hljmeno").text(), "Žádný");
 }
 
+TEST_F(Registration, ATypedCodeIsLeftForTheSearchWhicheverWayTheUserLeavesIt)
+{
+    openForm();
+    QWidget &search = buttonOf(*form, "Hledat");
+    const struct
+    {
+        const char *way;
+        const char *code;
+        std::function<void()> leave;
+        QWidget &focused;
+        const char *codeLeft;
+    } cases[]{
+        {"Tab", "", [&] { user.press(Qt::Key_Tab); }, field("hljmeno"), ""},
+        {"a click", "0", [&] { user.clickIn(field("hljmeno")); }, field("hljmeno"), ""},
+        {"Tab", "150002", [&] { user.press(Qt::Key_Tab); }, search, "150002"},
+        {"Shift+Tab", "150002", [&] { user.press(Qt::Key_Backtab, Qt::ShiftModifier); }, search, "150002"},
+        {"a click", "150002", [&] { user.clickIn(field("hljmeno")); }, search, "150002"},
+    };
+    for (const auto &[way, code, leave, focused, codeLeft] : cases) {
+        user.fill(field("hlkod"), code);
+        leave();
+        EXPECT_EQ(QApplication::focusWidget(), &focused) << way << " from " << code;
+        EXPECT_EQ(field("hlkod").text(), codeLeft) << way << " from " << code;
+    }
+    user.press(Qt::Key_Space);
+    EXPECT_THAT(rowsOf(found(), {0}), ElementsAre("150002"));
+}
+
 TEST_F(Registration, AHitIsRegisteredAsItWasEdited)
 {
     givenRegistered({10500003});

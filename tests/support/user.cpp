@@ -140,6 +140,13 @@ void User::click(const QWidget &scope, const QString &caption)
     click(buttonOf(scope, caption));
 }
 
+void User::clickIn(QWidget &widget)
+{
+    EXPECT_TRUE(widget.isVisible() && widget.isEnabled())
+        << qUtf8Printable(widget.objectName()) << " cannot be clicked";
+    clickAt(widget, widget.rect().center());
+}
+
 void User::clickCell(QAbstractItemView &list, int row, int column)
 {
     constexpr int onTheCheckBox = 8;

@@ -58,6 +58,8 @@ public:
 
     void click(QAbstractButton &button);
     void click(const QWidget &scope, const QString &caption);
+    /// Clicks the middle of a widget: into a field, say.
+    void clickIn(QWidget &widget);
     void clickCell(QAbstractItemView &list, int row, int column = 0);
     void clickHeader(QTableView &list, int column);
     void choose(QComboBox &choices, const QString &text);

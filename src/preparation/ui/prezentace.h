@@ -23,7 +23,6 @@ public:
 
 protected:
     void closing() override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     // prezentace_layout.cpp

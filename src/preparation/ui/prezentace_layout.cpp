@@ -67,6 +67,8 @@ QWidget *Prezentace::searchPanel(const QString &raceCategory)
     m_code = new SearchField("hlkod", m_search, Input::digits(codeDigits));
     m_name = new SearchField("hljmeno", m_search);
     connect(m_name, &TextField::entered, m_code, &QLineEdit::clear);
+    // A typed code is there to be sought; it would be lost in the name field, which empties it.
+    m_code->leadToSearchWhen([this] { return m_code->text().toInt() > 0; });
     m_autoAdd = option("PREHLEAUT", "Automaticky přidávat");
 
     m_unlistedCategory = new ChoiceField(categoryChoices(m_db));
@@ -149,16 +151,6 @@ void Prezentace::addShortcuts()
 {
     for (const auto &[key, field] : {std::pair(Qt::Key_K, m_code), std::pair(Qt::Key_J, m_name)})
         connect(new QShortcut(Qt::CTRL | key, this), &QShortcut::activated, field, &SearchField::offer);
-}
-
-bool Prezentace::focusNextPrevChild(bool next)
-{
-    // Tab would lead a typed code into the name field, which empties it.
-    if (next && m_code && m_code->hasFocus() && m_code->text().toInt() > 0) {
-        m_search->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    return Form::focusNextPrevChild(next);
 }
 
 } // namespace quendo
