@@ -347,6 +347,17 @@ TEST_F(TextLists, ListByPointsOrdersEqualPointsInTheCollationAskedFor)
                             "        15500002Zeman Ivo                   Aš              45.50"));
 }
 
+TEST_F(TextLists, ListByPointsNamesTheListOfEachPointsColumn)
+{
+    givenSmallRace();
+    changeSeries("list2 = 2");
+    EXPECT_THAT(linesFrom(TiskSL0(office(), {race}), "Příjmení", 5),
+                ElementsAre("        Čís.    Příjmení                    Oddíl            Body      Body",
+                            "        záv.    a jméno                                    hl.list.  nár.list.",
+                            "", "        15500002Zeman Ivo                   Aš              45.50",
+                            "        0155001 Čáp Aleš                    Dukla Liberec   45.50     12.00"));
+}
+
 TEST_F(TextLists, SkiersOfTheSeriesAreGroupedAndTheGroupNamedAgainOnANewPage)
 {
     for (int kod = 1; kod <= 30; ++kod) {
