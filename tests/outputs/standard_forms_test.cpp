@@ -273,5 +273,21 @@ TEST_F(StandardForms, ThePerformanceAnalysisShowsTheSegmentsOfItsRun)
     EXPECT_THAT(heads(), AllOf(HasSubstr("Run 2"), Not(HasSubstr("Run 1"))));
 }
 
+TEST_F(StandardForms, ThePerformanceAnalysisHeadsTheStatusOfARunThatEndedWithoutATime)
+{
+    givenSeries(16);
+    const Skier fallen = sampleSkier(3);
+    givenRun(fallen.kod, 1, status::DNF, {}, printed);
+    ReportContent content = contentOf(outputNamed("Command22"), StandardGb);
+    for (const int run : {1, 2}) {
+        SCOPED_TRACE(run);
+        content.values["lnrun"] = run;
+        const QStringList page = printedPages(content, QString("status%1").arg(run)).first();
+        EXPECT_THAT(page.filter("Rank Bib").join(u' ').toStdString(),
+                    HasSubstr(QString("Run %1 Rk Diff. Status").arg(run).toStdString()));
+        EXPECT_THAT(page.filter(fallen.prijmeni).join(u' ').toStdString(), HasSubstr(" DNF"));
+    }
+}
+
 } // namespace
 } // namespace quendo
