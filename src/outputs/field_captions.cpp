@@ -44,6 +44,7 @@ constexpr FieldCaption fieldCaptions[] = {
     {"ski", "Lyže"},
     {"cur_nat", "Skupina"},
     {"kategsl", "Název kategorie"},
+    {"zavodsl", "Závod"},
     {"textc", "Kategorie česky"},
     {"texta", "Kategorie anglicky"},
     {"body", "Body", "points"},

@@ -37,6 +37,12 @@ struct CategoryText
     QUENDO_FIELDS((QString, kategsl))
 };
 
+/// The race of a row in a list that spans races, by its display text.
+struct RaceText
+{
+    QUENDO_FIELDS((QString, zavodsl))
+};
+
 const QString &groupOf(const auto &skier, Grouping grouping)
 {
     return grouping == Grouping::Nation ? skier.nat : grouping == Grouping::Region ? skier.kr : skier.tj;
@@ -62,10 +68,15 @@ void addSummaryStartList(ReportContent &report, const OutputJob &job, int first,
     const auto entries = db.select<Zavodnik>("WHERE sz = ? AND zavod BETWEEN ? AND ? ORDER BY zavod, kod",
                                              job.race.sz, first, last);
 
-    std::vector<Joined<PrintedEntry, Kategorie>> rows;
-    for (const PrintedEntry &row : printedEntries(report.header, starters(entries, order, order)))
-        rows.push_back({row, db.find<Kategorie>(row.kat).value_or(Kategorie())});
-    std::ranges::stable_sort(rows, {}, &Kategorie::poradi);
+    constexpr int uncut = -1;
+    std::vector<Joined<PrintedEntry, Kategorie, RaceText>> rows;
+    for (const PrintedEntry &row : printedEntries(report.header, starters(entries, order, order))) {
+        rows.push_back({row,
+                        db.find<Kategorie>(row.kat).value_or(Kategorie()),
+                        {GetZavSlovy(job.office, raceOf(row), uncut).trimmed()}});
+    }
+    // Race by race, so that each race has its heading.
+    std::ranges::stable_sort(rows, {}, [](const auto &row) { return std::pair(row.zavod, row.poradi); });
     report.tables[pomzav] = toRecords(rows);
 }
 

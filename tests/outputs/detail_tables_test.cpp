@@ -113,7 +113,7 @@ TEST_F(DetailTables, SummariesSpanRacesOfTheSeriesOnly)
 
     EXPECT_THAT(rows("51C", "pomzav", "cur_nat kategsl kod"),
                 ElementsAre("Děčín Ženy 2", "Cheb Muži 3", "Cheb Ženy 1"));
-    EXPECT_THAT(rows("51D", "pomzav", "textc kod"), ElementsAre("Ženy 4", "Ženy 1", "Muži 3"));
+    EXPECT_THAT(rows("51D", "pomzav", "zavod textc kod"), ElementsAre("1 Ženy 1", "2 Muži 3", "3 Ženy 4"));
     EXPECT_THAT(rows("52D", "pomzav", "kod"), ElementsAre("3"));
 }
 

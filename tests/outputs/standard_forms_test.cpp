@@ -261,6 +261,66 @@ TEST_F(StandardForms, ColumnsFollowTheRaceAndTheOptions)
     EXPECT_THAT(plain.filter(QRegularExpression("2ND RUN|PENALTY|Cup points")), testing::IsEmpty());
 }
 
+TEST_F(StandardForms, SummaryStartListsHeadTheRowsOfEachRace)
+{
+    givenRace({.zavod = 1});
+    givenRace({.zavod = 2, .dateofrace = QDate(2027, 1, 17), .disciplina = "OS"});
+    givenRace({.zavod = 3, .kategorie = "ZY"});
+    for (const int zavod : {1, 2, 3}) {
+        givenEntry({.zavod = zavod,
+                    .kod = 150001,
+                    .jmeno = "Jan",
+                    .prijmeni = "Novák",
+                    .kat = "MI",
+                    .bib = zavod,
+                    .startnr = 7,
+                    .bib2 = 3 - zavod});
+        givenEntry({.zavod = zavod,
+                    .kod = 150002,
+                    .jmeno = "Petr",
+                    .prijmeni = "Dvořák",
+                    .kat = "MI",
+                    .bib = 3 - zavod,
+                    .startnr = 8,
+                    .bib2 = zavod});
+    }
+    givenEntry({.zavod = 2,
+                .kod = 150003,
+                .jmeno = "Eva",
+                .prijmeni = "Malá",
+                .kat = "ZY",
+                .bib = 3,
+                .startnr = 9,
+                .bib2 = 3});
+    const OutputJob job{office(), race, {.SL1OD = 1, .SL1DO = 2, .SL2OD = 1, .SL2DO = 2}};
+
+    const QStringList names{"Novák", "Dvořák", "Malá"};
+    const QRegularExpression heading("^(Závod|Race|Muži|Men|Ženy|Ladies) ");
+    const auto outline = [&](const char *id, OutputMode mode) {
+        db().execute("UPDATE reporty SET status = ?", int(mode));
+        const Output &output = outputNamed(id);
+        const ReportContent content = output.report(job, output.chosenTemplate(db()));
+        QStringList shown;
+        for (const QString &line : Report::load(office().folder(), content.form, content.data()).lines()) {
+            const auto name =
+                std::ranges::find_if(names, [&](const QString &each) { return line.contains(each); });
+            if (name != names.end())
+                shown << *name;
+            else if (heading.match(line).hasMatch())
+                shown << line;
+        }
+        return shown;
+    };
+    EXPECT_THAT(outline("51D", StandardCz),
+                ElementsAre("Závod 1 - 16.01.2027 - Muži - Slalom  (2)", "Muži  (2)", "Novák", "Dvořák",
+                            "Závod 2 - 17.01.2027 - Muži - Obří slalom  (3)", "Muži  (2)", "Dvořák", "Novák",
+                            "Ženy  (1)", "Malá"));
+    EXPECT_THAT(outline("52D", StandardGb),
+                ElementsAre("Race 1 - 16.01.2027 - Muži - Slalom  (2)", "Men  (2)", "Dvořák", "Novák",
+                            "Race 2 - 17.01.2027 - Muži - Obří slalom  (3)", "Men  (2)", "Novák", "Dvořák",
+                            "Ladies  (1)", "Malá"));
+}
+
 TEST_F(StandardForms, ThePerformanceAnalysisShowsTheSegmentsOfItsRun)
 {
     givenSeries(16);
