@@ -18,9 +18,14 @@ QString vacatedPath(const QDir &folder)
 EventLog::EventLog(const QDir &folder)
     : m_zavlog(vacatedPath(folder))
 {
+    m_zavlog.execute("PRAGMA locking_mode = EXCLUSIVE"); // from the first write to the end of the run
     m_zavlog.execute("PRAGMA journal_mode = MEMORY");
     m_zavlog.execute("PRAGMA synchronous = OFF");
-    m_zavlog.execute(TableLayout::of<Zavodlog>().createSql());
+    const TableLayout &layout = TableLayout::of<Zavodlog>();
+    m_zavlog.transaction([&] {
+        m_zavlog.execute("DROP TABLE IF EXISTS " + layout.name()); // of a file that could not be removed
+        m_zavlog.execute(layout.createSql());
+    });
 }
 
 void EventLog::write(Zavodlog event)

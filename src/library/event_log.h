@@ -37,7 +37,8 @@ struct Zavodlog
 class EventLog
 {
 public:
-    /// Starts an empty log in place of the last one.
+    /// Starts an empty log in place of the last one, and holds it so that no other program writes into it.
+    /// A last one that cannot be removed (Windows keeps a file that another program has open) is emptied.
     explicit EventLog(const QDir &folder);
 
     /// Write an event after its transaction is committed. A log that cannot be written stops nothing.

@@ -1,12 +1,14 @@
 #include "library/series.h"
 #include "library/skier_tables.h"
 #include "sample/sample.h"
+#include "support/fixed_folder.h"
 #include "support/office_test.h"
 
 namespace quendo {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 TEST_F(OfficeTest, DatabaseKeepsItsPromiseToOtherTools)
@@ -46,6 +48,34 @@ TEST_F(OfficeTest, AStartAddsWhatIsMissingAndOverwritesNothing)
     EXPECT_EQ(db().count<Pohar>(), 0);
     EXPECT_EQ(db().count<Lyzari>(), 0);
     EXPECT_THAT(loggedEvents(), IsEmpty());
+}
+
+TEST_F(OfficeTest, NoOtherProgramWritesIntoTheEventLog)
+{
+    const ProgramResult other =
+        runProgram("sqlite3", {path("zavodlog.db"), "INSERT INTO zavodlog (ID) VALUES ('CIZI')"});
+    EXPECT_NE(other.exitCode, 0);
+    EXPECT_THAT(other.errors.toStdString(), HasSubstr("database is locked"));
+    office().log().write({.ID = "INSSZ"});
+    EXPECT_THAT(loggedEvents("ID"), ElementsAre("INSSZ"));
+}
+
+TEST_F(OfficeTest, EventLogThatCannotBeRemovedIsEmptiedAndTheStartGoesOn)
+{
+    office().log().write({.ID = "INSSZ"});
+    restart([&] {
+        using enum QFileDevice::Permission;
+        QFile::setPermissions(path("zavodlog.db"),
+                              ReadOwner | WriteOwner | ReadGroup | WriteGroup | ReadOther | WriteOther);
+        std::optional<EventLog> log;
+        {
+            const FixedFolder fixed(path("."));
+            ASSERT_NO_THROW(log.emplace(QDir(path("."))));
+            log->write({.ID = "INSZAV"});
+            EXPECT_TRUE(QFile::exists(path("zavodlog.db")) && !QFile::remove(path("zavodlog.db")));
+        }
+        EXPECT_THAT(loggedEvents("ID"), ElementsAre("INSZAV"));
+    });
 }
 
 TEST_F(OfficeTest, RegisteredSkierGetsAYearAndTheFirstCategoryThatCoversIt)

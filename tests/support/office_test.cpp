@@ -79,7 +79,11 @@ void OfficeTest::givenRun(int kod, int kz, QLatin1String runStatus, Time time, R
 
 QStringList OfficeTest::loggedEvents(const QString &columns) const
 {
-    return sqlite(path("zavodlog.db"), "SELECT " + columns + " FROM zavodlog");
+    // The program holds the log for itself: another program can only read a copy of the file.
+    const QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath("zavodlog.db");
+    EXPECT_TRUE(QFile::copy(path("zavodlog.db"), copy));
+    return sqlite(copy, "SELECT " + columns + " FROM zavodlog");
 }
 
 } // namespace quendo
