@@ -20,8 +20,12 @@ public:
     /// Reads the stored selection and the tables again, and brings every panel up to date.
     virtual void Activate() = 0;
 
-    /// Runs `work` with the periodic backup held back.
+    /// Runs `work` with the periodic backup switched off; its interval starts afresh afterwards.
     virtual void withoutPeriodicBackups(const std::function<void()> &work) = 0;
+
+    /// Runs `work` while the periodic backup waits: one that comes due meanwhile is made right after it,
+    /// and the interval runs on as if nothing had happened.
+    virtual void whilePeriodicBackupWaits(const std::function<void()> &work) = 0;
 
 protected:
     ~Hub() = default;

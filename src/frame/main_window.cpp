@@ -84,6 +84,17 @@ void MainWindow::withoutPeriodicBackups(const std::function<void()> &work)
     Activate();
 }
 
+void MainWindow::whilePeriodicBackupWaits(const std::function<void()> &work)
+{
+    {
+        const QScopedValueRollback waiting(m_mustBackupWait, true);
+        work();
+    }
+    Activate();
+    if (std::exchange(m_isBackupDue, false))
+        backUpPeriodically();
+}
+
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
@@ -132,6 +143,10 @@ void MainWindow::armBackupTimer()
 
 void MainWindow::backUpPeriodically()
 {
+    if (m_mustBackupWait) {
+        m_isBackupDue = true;
+        return;
+    }
     QWidget *inFront = QApplication::activeModalWidget();
     backUpAutomatically(inFront ? inFront : this, m_office);
 }

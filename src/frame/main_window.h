@@ -27,6 +27,7 @@ public:
     void select(const Selection &selection) override;
     void Activate() override;
     void withoutPeriodicBackups(const std::function<void()> &work) override;
+    void whilePeriodicBackupWaits(const std::function<void()> &work) override;
 
 signals:
     void closed();
@@ -45,6 +46,8 @@ private:
     Selection m_selection;
     QTimer m_zal{this}; ///< of the periodic backup
     bool m_isBackupHeldBack = false;
+    bool m_mustBackupWait = false;
+    bool m_isBackupDue = false;
     bool m_skipsActivation = false;
 
     SeriesEditor *m_conSZ;

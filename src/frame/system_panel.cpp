@@ -64,7 +64,7 @@ void SystemPanel::backUp()
 void SystemPanel::restore()
 {
     // A periodic backup now would replace the very one that the user has come for.
-    m_hub.withoutPeriodicBackups([this] { Obnova(m_hub.office(), this).exec(); });
+    m_hub.whilePeriodicBackupWaits([this] { Obnova(m_hub.office(), this).exec(); });
 }
 
 void SystemPanel::setUpBackups()

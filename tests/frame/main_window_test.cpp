@@ -247,6 +247,30 @@ TEST_F(MainWindowTest, PeriodicBackupFollowsItsSettingsAndIsNotPutOffByActivatio
     EXPECT_EQ(window().findChild<QTimer *>("Zal")->interval(), 180'000);
 }
 
+TEST_F(MainWindowTest, RestoreHoldsThePeriodicBackupOnlyWhileItsScreenIsOpen)
+{
+    start();
+    auto &timer = *window().findChild<QTimer *>("Zal");
+    QTest::qWait(20);
+    const int remaining = timer.remainingTime();
+    user.willMeet([&](QWidget &form) {
+        EXPECT_TRUE(timer.isActive());
+        user.click(form, "Zpět");
+    });
+    user.click(window(), "Obnovit");
+    EXPECT_TRUE(timer.isActive() && timer.remainingTime() < remaining); // the same interval runs on
+
+    user.willMeet([&](QWidget &form) {
+        timer.start(0); // the backup comes due
+        QTest::qWait(50);
+        EXPECT_EQ(automaticBackupTime(office()), std::nullopt);
+        user.click(form, "Zpět");
+    });
+    user.click(window(), "Obnovit");
+    EXPECT_TRUE(automaticBackupTime(office()).has_value());
+    EXPECT_EQ(timer.interval(), 600'000);
+}
+
 TEST_F(MainWindowTest, AKeyRebuildsTheIndexes)
 {
     db().execute("DROP INDEX zavodnik_tlt");
