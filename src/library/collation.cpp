@@ -1,4 +1,6 @@
-#include "results/collation.h"
+#include "library/collation.h"
+
+#include <functional>
 
 namespace quendo {
 
@@ -8,11 +10,14 @@ TextOrder::TextOrder(Collation collation)
         m_czech.emplace(QLocale(QLocale::Czech));
 }
 
+bool TextOrder::operator()(const QString &left, const QString &right) const
+{
+    return m_czech ? m_czech->compare(left, right) < 0 : left < right;
+}
+
 bool TextOrder::operator()(const QStringList &left, const QStringList &right) const
 {
-    return std::ranges::lexicographical_compare(left, right, [this](const QString &a, const QString &b) {
-        return m_czech ? m_czech->compare(a, b) < 0 : a < b;
-    });
+    return std::ranges::lexicographical_compare(left, right, std::cref(*this));
 }
 
 } // namespace quendo

@@ -11,12 +11,13 @@ namespace quendo {
 /// How texts are ordered. By character code "Čáp" follows "Zeman"; in Czech it follows "Cibulka".
 enum class Collation { CharacterCode, Czech };
 
-/// Compares lists of texts: the first text decides, then the second, and so on.
+/// Compares texts, or lists of texts: the first text decides, then the second, and so on.
 class TextOrder
 {
 public:
     explicit TextOrder(Collation collation);
 
+    bool operator()(const QString &left, const QString &right) const;
     bool operator()(const QStringList &left, const QStringList &right) const;
 
 private:

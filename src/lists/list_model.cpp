@@ -96,12 +96,20 @@ void ListModel::arrange()
     if (m_sortColumn >= 0 && !m_order.empty()) {
         if (const int field = m_fieldOfColumn[m_sortColumn];
             m_columns[m_sortColumn].sorting == Column::Sorting::ByValue)
-            std::ranges::stable_sort(
-                m_order, [&](int a, int b) { return m_records.rows[a][field] < m_records.rows[b][field]; });
+            std::ranges::stable_sort(m_order, [&](int a, int b) {
+                return isBefore(m_records.rows[a][field], m_records.rows[b][field]);
+            });
         if (m_isDescending)
             std::ranges::reverse(m_order);
     }
     announceChange();
+}
+
+bool ListModel::isBefore(const Value &left, const Value &right) const
+{
+    const auto *leftText = std::get_if<QString>(&left);
+    const auto *rightText = std::get_if<QString>(&right);
+    return leftText && rightText ? m_textOrder(*leftText, *rightText) : left < right;
 }
 
 void ListModel::announceChange()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/collation.h"
 #include "lists/list_class.h"
 
 #include <QAbstractTableModel>
@@ -50,6 +51,8 @@ signals:
 
 private:
     void arrange();
+    /// Texts in Czech, numbers as numbers.
+    bool isBefore(const Value &left, const Value &right) const;
     void announceChange();
     bool isBold(int row) const;
     bool hasBoldRow() const;
@@ -61,6 +64,7 @@ private:
     std::vector<int> m_order;
     int m_shownRows = 0;
 
+    TextOrder m_textOrder{Collation::Czech}; ///< the one of the text lists
     int m_sortColumn = -1;
     bool m_isDescending = false;
     bool m_isSortMarked = false;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "library/collation.h"
 #include "library/list_lines.h"
 #include "library/texts.h"
 #include "platform/failure.h"
-#include "results/collation.h"
 #include "results/penalty.h"
 
 // The eleven fixed-width text lists. Each procedure writes its file into the working folder, whole or

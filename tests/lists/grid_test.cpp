@@ -70,6 +70,24 @@ TEST_F(GridTest, HeaderSortsUpDownAndNotAtAllAndKeepsTheCurrentRow)
     EXPECT_FALSE(headerFont(0).bold());
 }
 
+TEST_F(GridTest, HeaderSortsTextsInCzechAndNumbersAsNumbers)
+{
+    racers = {{1, "Žák", "Aš", 10},
+              {2, "Zeman", "Brno", 9},
+              {3, "Čech", "Cheb", 100},
+              {4, "Dvořák", "Aš", 2},
+              {5, "Cibulka", "Brno", 19}};
+    grid->zap(racers);
+
+    user.clickHeader(*grid, 0);
+    EXPECT_THAT(rowsOf(*grid, {0}), ElementsAre("Cibulka", "Čech", "Dvořák", "Zeman", "Žák"));
+    user.clickHeader(*grid, 0);
+    EXPECT_THAT(rowsOf(*grid, {0}), ElementsAre("Žák", "Zeman", "Dvořák", "Čech", "Cibulka"));
+
+    user.clickHeader(*grid, 2);
+    EXPECT_THAT(rowsOf(*grid, {2}), ElementsAre("2", "9", "10", "19", "100"));
+}
+
 TEST_F(GridTest, EditsReachTheRowShownWhateverTheSorting)
 {
     user.clickHeader(*grid, 0);

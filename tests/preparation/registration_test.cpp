@@ -300,7 +300,7 @@ TEST_F(Registration, ARepeatedNameSearchWalksTheListInItsOrder)
         user.fill(field("hlvzavode"), text);
         visited.append(field("jmeno").text());
     }
-    EXPECT_THAT(visited, ElementsAre("Adam", "Jan", "Jan", "Adam", "Lukas", "Lukas")); // "á" sorts after "s"
+    EXPECT_THAT(visited, ElementsAre("Jan", "Adam", "Adam", "Jan", "Lukas", "Lukas")); // Horák, then Horský
     EXPECT_THAT(user.takeMessages(), ElementsAre("Závodník se jménem hor neprezentován",
                                                  "Závodník s kódovým číslem 5 neprezentován"));
 }
