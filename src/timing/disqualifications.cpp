@@ -17,12 +17,18 @@ void takeCompetitor(Disky &row, const Zavodnik &entry, DiskyState state)
     row.jizbyla = state;
 }
 
+/// Whoever wears the row's number on that day; of the row's category, typed in any case, if it has one.
 std::vector<Zavodnik> candidatesFor(Database &db, RaceKey race, const Disky &row)
 {
-    return db.select<Zavodnik>(
-        "WHERE (sz, zavod) IN (SELECT sz, zavod FROM zavody WHERE dateofrace = "
-        "(SELECT dateofrace FROM zavody WHERE sz = ?1 AND zavod = ?2)) AND startnr = ?3 AND ?4 IN ('', kat)",
-        race, row.startc, row.kat);
+    auto candidates =
+        db.select<Zavodnik>("WHERE (sz, zavod) IN (SELECT sz, zavod FROM zavody WHERE dateofrace = "
+                            "(SELECT dateofrace FROM zavody WHERE sz = ?1 AND zavod = ?2)) AND startnr = ?3",
+                            race, row.startc);
+    if (!row.kat.isEmpty())
+        std::erase_if(candidates, [&](const Zavodnik &entry) {
+            return entry.kat.compare(row.kat, Qt::CaseInsensitive) != 0;
+        });
+    return candidates;
 }
 
 } // namespace

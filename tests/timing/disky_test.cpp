@@ -106,6 +106,19 @@ TEST_F(DiskyTest, OnlyOneFinisherOfTheDayIsTaken)
     }
 }
 
+TEST_F(DiskyTest, ACategoryIsTheSameInLowerCase)
+{
+    open();
+    add("7\nzy\n");
+    add("7\nmI\n");
+    EXPECT_THAT(labelsOf(*form), IsEmpty());
+    EXPECT_THAT(rowsOf(list(), {0, 1, 2, 3}), ElementsAre("7|ZY|201|3", "7|MI|101|1"));
+
+    user.click(*form, "Potvrdit diskvalifikace ");
+    EXPECT_EQ(entry(201, women).status, "DSQ1");
+    EXPECT_EQ(entry(101).status, "DSQ1");
+}
+
 TEST_F(DiskyTest, EscPutsAMessageAwayAndKeepsWhatWasTyped)
 {
     open();
