@@ -15,17 +15,32 @@ StatusRows topRows(const StatusRows &rows, int count, int StatusRow::*orderedBy)
     return {rows.begin(), end};
 }
 
+void stopClocksWithoutStart(StatusRows &onCourse)
+{
+    for (StatusRow &row : onCourse) {
+        if (row.nstart == Time())
+            row.aktTm.clear();
+    }
+}
+
 } // namespace
 
 StatusLists presentationLists(StatusLists lists, int kz)
 {
     StatusRows &onCourse = lists[StatusList::CUOTC];
+    stopClocksWithoutStart(onCourse);
     if (kz == 1)
         std::ranges::stable_sort(onCourse, {},
                                  [](const StatusRow &row) { return std::tie(row.startTm, row.bib); });
     else
         std::ranges::stable_sort(onCourse, {}, &StatusRow::bib2);
     return lists;
+}
+
+void advancePresentationClock(StatusRows &onCourse, Time now)
+{
+    advanceClock(onCourse, now);
+    stopClocksWithoutStart(onCourse);
 }
 
 ScoreboardLists scoreboardLists(const StatusLists &lists, int kz, const BoardSettings &board)

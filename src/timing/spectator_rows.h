@@ -10,6 +10,10 @@ struct BoardSettings;
 /// run 1, and by the start order in run 2.
 StatusLists presentationLists(StatusLists lists, int kz);
 
+/// The running times that the presentation window shows. A racer timed by hand may have no start, and
+/// his clock would be the time of day: he has none.
+void advancePresentationClock(StatusRows &onCourse, Time now);
+
 /// What the scoreboard shows. A list that is cut between two equal rows keeps both.
 struct ScoreboardLists
 {

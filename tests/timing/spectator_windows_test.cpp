@@ -12,6 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Ten racers, numbered as they start run 1, who start run 2 the other way round.
 class SpectatorWindowsTest : public OfficeTest
@@ -112,6 +113,20 @@ TEST_F(SpectatorWindowsTest, PresentationTurnsToRunTwoWithARunningClockAndKeepsE
     ranking.setColumnWidth(0, 72);
     window.close();
     EXPECT_EQ(settings().number("ZPOR2GRD102401"), 72);
+}
+
+TEST_F(SpectatorWindowsTest, PresentationShowsNoRunningTimeWithoutAStart)
+{
+    givenRun(109, 1, status::OTC); // timed by hand, without a start
+    Koloprez window(office(), {race, 1});
+    user.open(window);
+    auto &onCourse = child<Grid>(window, "ZOTC1GRD1024");
+    EXPECT_THAT(rowsOf(onCourse, {0}), ElementsAre("9", "8", "7"));
+    const QStringList opened = rowsOf(onCourse, {6});
+    EXPECT_THAT(opened, ElementsAre("", Not(""), Not("")));
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowsOf(onCourse, {6}) != opened; }));
+    EXPECT_THAT(rowsOf(onCourse, {6}), ElementsAre("", Not(""), Not("")));
 }
 
 TEST_F(SpectatorWindowsTest, ShippedSettingsShowEveryColumnThatMattersWithinItsList)

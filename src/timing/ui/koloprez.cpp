@@ -39,7 +39,8 @@ void Koloprez::createLists(int kz)
 {
     if (m_grids) // widths that cannot be saved must not hold up the run
         attempt(this, [this] { m_grids->saveWidths(); });
-    const StatusGrids &grids = m_grids.emplace(office(), kz, counters, presentationTwin);
+    const StatusGrids &grids =
+        m_grids.emplace(office(), kz, counters, presentationTwin, advancePresentationClock);
 
     int row = 0;
     for (const auto &[main, side] : listPairs) {

@@ -31,8 +31,9 @@ constexpr std::array<ClassesOfList, allStatusLists.size()> listClasses{{{CUWFS, 
 
 } // namespace
 
-StatusGrids::StatusGrids(Office &office, int kz, const Counters &counters, Twin twin)
+StatusGrids::StatusGrids(Office &office, int kz, const Counters &counters, Twin twin, Clock clock)
     : m_office(office)
+    , m_clock(clock)
 {
     for (const auto &[list, run1, run2] : listClasses) {
         const ListClass &listClass = kz == 1 ? run1 : run2;
@@ -47,7 +48,7 @@ StatusGrids::StatusGrids(Office &office, int kz, const Counters &counters, Twin 
 
     // The clock moves the running times on, and nothing else.
     m_tmCas.callOnTimeout([this] {
-        advanceClock(m_lists[CUOTC]);
+        m_clock(m_lists[CUOTC], timeOfDay());
         m_grids[CUOTC]->zap(m_lists[CUOTC]);
     });
     m_tmCas.start(500ms);

@@ -33,8 +33,11 @@ public:
     using Counters = std::array<Captions, listPairs.size()>;
     /// Makes another window's list class out of the timing form's.
     using Twin = ListClass (*)(ListClass);
+    /// Brings the running times of the on-course list up to the time of day.
+    using Clock = void (*)(StatusRows &onCourse, Time now);
 
-    StatusGrids(Office &office, int kz, const Counters &counters, Twin twin = nullptr);
+    StatusGrids(Office &office, int kz, const Counters &counters, Twin twin = nullptr,
+                Clock clock = advanceClock);
     ~StatusGrids();
     Q_DISABLE_COPY_MOVE(StatusGrids)
 
@@ -57,6 +60,7 @@ private:
     PerStatusList<std::unique_ptr<QLabel>> m_counters;
     PerStatusList<const char *> m_captions;
     StatusLists m_lists;
+    Clock m_clock;
     QTimer m_tmCas;
 };
 
