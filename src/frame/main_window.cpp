@@ -70,6 +70,7 @@ void MainWindow::Activate()
     m_conSZ->refresh();
     m_conZav->refresh();
     m_conNavigace->setEnabled(m_selection.curZav.has_value());
+    m_conNavigace->closeWindowsOfDeletedRaces();
     m_conVystup->setRace(m_selection.curZav);
     m_menuBar->refresh(m_selection);
 }

@@ -67,6 +67,14 @@ void NavigationPanel::closeSpectatorWindows()
     }
 }
 
+void NavigationPanel::closeWindowsOfDeletedRaces()
+{
+    for (SpectatorWindow *open : {m_frmPrez, m_frmTab}) {
+        if (open && open->isVisible() && open->showsDeletedRace())
+            open->close();
+    }
+}
+
 void NavigationPanel::prepareRun(int kz)
 {
     const RaceKey race = m_hub.selection().curZav.value();

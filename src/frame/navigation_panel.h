@@ -21,6 +21,8 @@ public:
     ~NavigationPanel() override;
 
     void closeSpectatorWindows();
+    /// The spectators see no race that has been deleted.
+    void closeWindowsOfDeletedRaces();
 
 private:
     RaceKey race() const { return m_hub.selection().curZav.value(); }

@@ -39,10 +39,21 @@ protected:
         user.willMeet<KolozavoduForm>(
             [kz](KolozavoduForm &form) { EXPECT_EQ(form.windowTitle().back().digitValue(), kz); });
         user.click(window(), QString("%1. kolo - měření ").arg(kz));
+        return shownRuns();
+    }
+
+    static QString shownRuns()
+    {
         QString runs;
         for (const SpectatorWindow *display : {shown("Koloprez"), shown("Kolotab")})
             runs += display ? display->windowTitle().back() : u'-';
         return runs;
+    }
+
+    void deleteAfterAsking(const QString &button)
+    {
+        user.willAnswer("Ano");
+        user.click(window(), button);
     }
 };
 
@@ -61,6 +72,26 @@ TEST_F(SpectatorsTest, TimingButtonsOpenOrSwitchTheTickedWindowsWhichCloseWithTh
     user.click(window(), "Ukončit program");
     EXPECT_FALSE(shown("Koloprez") || shown("Kolotab"));
     EXPECT_EQ(settings().number("ZPOR1GRD102401"), 71);
+}
+
+TEST_F(SpectatorsTest, TheWindowsCloseWhenTheirRaceOrSeriesIsDeleted)
+{
+    user.click(window(), "Prezentační okno");
+    user.click(window(), "Tabule");
+    EXPECT_EQ(timeRun(1), "11");
+    user.click(window(), "Přidej závod");
+    deleteAfterAsking("Smaž závod");
+    user.click(window(), "Přidej sérii");
+    deleteAfterAsking("Smaž sérii");
+    EXPECT_EQ(shownRuns(), "11") << "other races were deleted";
+
+    deleteAfterAsking("Smaž závod");
+    EXPECT_EQ(shownRuns(), "--");
+
+    user.click(window(), "Přidej závod");
+    EXPECT_EQ(timeRun(1), "11");
+    deleteAfterAsking("Smaž sérii");
+    EXPECT_EQ(shownRuns(), "--");
 }
 
 TEST_F(SpectatorsTest, ButtonsOpenTheDisqualificationsOfTheirRunAndTheScoreboardsSettings)

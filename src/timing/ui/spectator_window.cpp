@@ -1,6 +1,8 @@
 #include "timing/ui/spectator_window.h"
 
 #include "library/office.h"
+#include "library/race_tables.h"
+#include "platform/database.h"
 
 namespace quendo {
 
@@ -26,6 +28,11 @@ void SpectatorWindow::updatujframy(RunKey timed, const StatusLists &lists, int l
         showLists(lists, timed.kz, lastzav);
     else if (m_run)
         switchTo(*m_run);
+}
+
+bool SpectatorWindow::showsDeletedRace() const
+{
+    return m_run && !m_office.db().find<Zavody>(m_run->race);
 }
 
 } // namespace quendo

@@ -22,6 +22,9 @@ public:
     /// shows another run reads its own. `lastzav` is the code of the competitor handled last.
     void updatujframy(RunKey timed, const StatusLists &lists, int lastzav);
 
+    /// Whether the race shown is no longer in the tables.
+    bool showsDeletedRace() const;
+
 signals:
     /// The user has moved in a ranking list: the timing form's buttons now act on its own ranking.
     void rankingTouched();
