@@ -116,8 +116,8 @@ Impulse readREI2(QStringView line, Channels)
     const auto time = packedTime(line, 30, 37);
     if (kind == u"0")
         return timeOfDayAs(impulse, Crossing, time);
-    if (kind == u"1")
-        return timedAs(impulse, NetTime, time);
+    if (kind == u"1") // "-": a finish before its start, whose time the device wraps round midnight
+        return columnsOf(line, 40, 40) == u"-" ? impulse : timedAs(impulse, NetTime, time);
     if (kind == u"A")
         return as(impulse, DidNotFinish);
     if (kind == u"Q")

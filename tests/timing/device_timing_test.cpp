@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <map>
 
 namespace quendo {
 namespace {
@@ -188,6 +189,63 @@ TEST_F(DeviceTiming, AFalseStartTakesBackTheLastStartNotThatOfTheFirstOnTheCours
     EXPECT_EQ(recordOf(11).start, 36000_sec);
     EXPECT_EQ(states(), "11100") << "his start and the false start wait to be assigned or cancelled";
 }
+
+/// What real streams hold beside plain lines, and what it must leave: the racers on the course with their
+/// starts, the racers waiting, the state of each stored line, the lines under "Nepřiřazené", and the states
+/// once the operator has assigned the first of these by hand.
+struct Capture
+{
+    const char *name;
+    QString type;
+    QByteArray bytes;
+    std::map<int, Time> onCourse;
+    QString waiting;
+    QString states;
+    QString unassigned;
+    QString statesOnceAssigned;
+};
+
+std::vector<Capture> captures()
+{
+    // clang-format off
+    return {
+        {"REI2_AFinishBeforeItsStart", "REI2",
+         "\x10R  SO000021000110000010000000100000000026122026  \r\n" // 11 starts at 10:00:00.00
+         "\x10R  SO0000220001100000101525512358012000-0000000  \r\n", // and finishes 1:58.80 before it
+         {{11, 36000_sec}}, "12 13 14", "10", "2", "10"},
+    };
+    // clang-format on
+}
+
+/// Bytes at a time.
+class EachCapture : public DeviceTiming, public testing::WithParamInterface<std::tuple<int, int>>
+{};
+
+TEST_P(EachCapture, IsReadAsTheDeviceMeantIt)
+{
+    const Capture capture = captures().at(std::get<0>(GetParam()));
+    listen(capture.type);
+    device.send(capture.bytes, std::get<1>(GetParam()));
+
+    std::map<int, Time> onCourse;
+    for (const QString &bib : bibsIn("OTC").split(u' ', Qt::SkipEmptyParts))
+        onCourse[bib.toInt()] = recordOf(bib.toInt()).start;
+    EXPECT_EQ(onCourse, capture.onCourse);
+    EXPECT_EQ(bibsIn("WFS"), capture.waiting);
+    EXPECT_EQ(states(), capture.states);
+    EXPECT_EQ(shownLines(), capture.unassigned);
+
+    user.click(form(), "Přiřaď čas");
+    EXPECT_EQ(states(), capture.statesOnceAssigned);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachCapture,
+                         testing::Combine(testing::Range(0, int(captures().size())),
+                                          testing::Values(1, 50, 2048)),
+                         [](const auto &info) {
+                             return captures().at(std::get<0>(info.param)).name + std::string("_")
+                                    + std::to_string(std::get<1>(info.param));
+                         });
 
 TEST_F(DeviceTiming, UnprocessedLinesWaitToBeFilteredAndCancelled)
 {
