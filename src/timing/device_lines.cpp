@@ -134,7 +134,7 @@ Impulse readTagHeuer(QStringView line, Channels channels)
     Impulse impulse = onHeuerChannel(line, channels);
     impulse.startnr = bibIn(columnsOf(line, 8, 12));
     const QStringView code = columnsOf(line, 1, 2);
-    const auto time = spelledTime(line, 17, 27);
+    const auto time = spelledTime(line, 16, 27);
     if (code == u"R " || code == u"RR")
         return timedAs(impulse, NetTime, time);
     if (code == u"TA")

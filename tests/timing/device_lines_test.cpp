@@ -36,7 +36,7 @@ TEST(DeviceLines, AreReadFromTheirColumns)
         {"REI2", "\x10R  SO00002600009000001000000P0000000000+0000000  \r\n", DidNotStart, {}, 9},
         {"REI2", "\x10R  SO0000230100700000101525510001046200+0000000  \r\n", NetTime, 64.62_sec, 0},
         {"TagHeuer", "T        12 M1  9:51:15.742000", Start, 35475.742_sec, 12},
-        {"TagHeuer", "  \nT        12 M1 10:51:15.742000", Start, 3075.742_sec, 12}, // no column for the tens
+        {"TagHeuer", "  \nT        12 M1 10:51:15.742000", Start, 39075.742_sec, 12},
         {"TagHeuer", "T-       12 M1    45:30.464000", FalseStart, {}, 12},
         {"TagHeuer", "T           M2    28:44.266000", Crossing, 1724.266_sec, 0},
         {"TagHeuer", "R   1    12          57.570000", NetTime, 57.57_sec, 12},
