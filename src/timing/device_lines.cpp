@@ -85,8 +85,6 @@ Impulse readHeuerCode(const Impulse &impulse, QStringView code, Impulse::Kind at
 {
     if (code == u"T ")
         return timeOfDayAs(impulse, atFinish, time);
-    if (code == u"T-" && impulse.isOnStartChannel)
-        return as(impulse, FalseStart);
     return code.startsWith(u'S') || code.startsWith(u'G') ? as(impulse, Service) : impulse;
 }
 
@@ -141,6 +139,8 @@ Impulse readTagHeuer(QStringView line, Channels channels)
         return as(impulse, DidNotFinish);
     if (code == u"TD")
         return as(impulse, Disqualified);
+    if (code == u"T-" && impulse.isOnStartChannel)
+        return as(impulse, FalseStart); // its bib says whose start it takes back
     return readHeuerCode(impulse, code, Crossing, time);
 }
 
@@ -149,9 +149,13 @@ Impulse readHeuerDay(QStringView line, Channels channels)
     line = withoutLeadingBlanks(line);
     const Impulse impulse = onHeuerChannel(line, channels);
     const QStringView code = columnsOf(line, 1, 2);
+    const auto time = spelledTime(line, 16, 27);
     if (code == u"R " || code == u"TA" || code == u"TD")
         return as(impulse, Service);
-    return readHeuerCode(impulse, code, Finish, spelledTime(line, 16, 27));
+    // It repeats the time of the start that it takes back: the one sign of whose start that was.
+    if (code == u"T-" && impulse.isOnStartChannel)
+        return timedAs(impulse, FalseStart, time);
+    return readHeuerCode(impulse, code, Finish, time);
 }
 
 } // namespace quendo

@@ -19,7 +19,7 @@ struct Impulse
     enum class Kind {
         Unknown,    ///< also a line that should carry a time and has no well-formed one
         Start,      ///< at a time of day
-        FalseStart, ///< takes a start back
+        FalseStart, ///< takes a start back; with a time, that of the start
         Finish,     ///< at a time of day
         Crossing,   ///< of the finish line, for a device whose net time follows in a line of its own
         NetTime,

@@ -9,25 +9,19 @@ namespace {
 
 using enum Impulse::Kind;
 
-/// The racer whose start the false start at `radek` takes back: he who got the latest start line before
-/// it, not whoever heads the list, and nobody once that start has been taken back. Without any start
-/// line before it, the one on whom the on-course list stands.
-std::optional<int> falselyStarted(Database &db, const Device &device, const RunKey &run, qint64 radek,
-                                  Channels channels, std::optional<int> onCourse)
+/// The racer on the course whose start a false start takes back: he whose start was at the time that it
+/// repeats. Nobody when none, or two, started then.
+std::optional<int> falselyStarted(Database &db, const RunKey &run, Time start)
 {
-    const auto earlier =
-        db.select<Radkymereni>("WHERE sz = ? AND zavod = ? AND kz = ? AND radek < ? AND zpracovano <> ? "
-                               "ORDER BY radek DESC",
-                               run.race, run.kz, radek, int(CancelledLine));
-    const auto start = std::ranges::find_if(
-        earlier, [&](const Radkymereni &line) { return device.read(line.line, channels).kind == Start; });
-    if (start == earlier.end())
-        return onCourse;
+    std::optional<int> started;
     for (const Kolozavodnika &record : db.rows<Kolozavodnika>(run.race)) {
-        if (record.kz == run.kz && record.status == status::OTC && record.radekstart == start->radek)
-            return record.kod;
+        if (record.kz == run.kz && record.status == status::OTC && record.start == start) {
+            if (started)
+                return std::nullopt;
+            started = record.kod;
+        }
     }
-    return std::nullopt;
+    return started;
 }
 
 /// The run record of the one who wears the number in the run. Of two, the device cannot say which; one
@@ -63,7 +57,7 @@ bool LineProcessor::zpracujcas(const Radkymereni &line, const DeviceOptions &opt
     const Impulse impulse = m_device.read(line.line, options.channels);
     if (!options.processAtOnce(impulse))
         return !m_device.refreshesOnlyOnUse;
-    return apply(line.radek, impulse, options.channels, queues, now)
+    return apply(line.radek, impulse, queues, now)
            || (impulse.kind != Unknown && !m_device.refreshesOnlyOnUse);
 }
 
@@ -73,7 +67,7 @@ bool LineProcessor::assign(qint64 radek, Channels channels, const Queues &queues
     if (!line)
         return false;
     const Impulse impulse = m_device.read(line->line, channels);
-    return apply(radek, impulse, channels, queues, m_device.assignsAtOwnClock ? impulse.time : now);
+    return apply(radek, impulse, queues, m_device.assignsAtOwnClock ? impulse.time : now);
 }
 
 void LineProcessor::processOfflineData()
@@ -85,20 +79,19 @@ void LineProcessor::processOfflineData()
             if (impulse.kind == Start || impulse.kind == Crossing)
                 setLineState(db, line.radek, UsedLine);
             else
-                apply(line.radek, impulse, {}, {}, {});
+                apply(line.radek, impulse, {}, {});
         }
     });
 }
 
-bool LineProcessor::apply(qint64 radek, const Impulse &impulse, Channels channels, const Queues &queues,
-                          Time now)
+bool LineProcessor::apply(qint64 radek, const Impulse &impulse, const Queues &queues, Time now)
 {
     Database &db = m_run.db();
     if (impulse.kind == Service) {
         setLineState(db, radek, IgnoredLine);
         return true;
     }
-    const auto record = impulse.kind == Unknown ? std::nullopt : recordFor(radek, impulse, channels, queues);
+    const auto record = impulse.kind == Unknown ? std::nullopt : recordFor(impulse, queues);
     if (!record || givesNoRunTime(impulse, *record))
         return false;
     if (impulse.kind == Crossing) {
@@ -112,19 +105,14 @@ bool LineProcessor::apply(qint64 radek, const Impulse &impulse, Channels channel
     return true;
 }
 
-std::optional<Kolozavodnika> LineProcessor::recordFor(qint64 radek, const Impulse &impulse, Channels channels,
-                                                      const Queues &queues) const
+std::optional<Kolozavodnika> LineProcessor::recordFor(const Impulse &impulse, const Queues &queues) const
 {
     const RunKey run = m_run.key();
-    std::optional<int> kod;
-    if (m_device.assignment == Device::Assignment::ByQueue) {
-        kod = impulse.kind == FalseStart
-                  ? falselyStarted(m_run.db(), m_device, run, radek, channels, queues.onCourse)
-              : impulse.kind == Start ? queues.waiting
-                                      : queues.onCourse;
-    } else {
+    if (m_device.assignment == Device::Assignment::ByBib)
         return takingPart(m_run.db(), run, impulse.startnr);
-    }
+    const std::optional<int> kod = impulse.kind == FalseStart ? falselyStarted(m_run.db(), run, impulse.time)
+                                   : impulse.kind == Start    ? queues.waiting
+                                                              : queues.onCourse;
     return kod ? m_run.db().find<Kolozavodnika>(run.race, *kod, run.kz) : std::nullopt;
 }
 

@@ -33,9 +33,8 @@ public:
     void processOfflineData();
 
 private:
-    bool apply(qint64 radek, const Impulse &impulse, Channels channels, const Queues &queues, Time now);
-    std::optional<Kolozavodnika> recordFor(qint64 radek, const Impulse &impulse, Channels channels,
-                                           const Queues &queues) const;
+    bool apply(qint64 radek, const Impulse &impulse, const Queues &queues, Time now);
+    std::optional<Kolozavodnika> recordFor(const Impulse &impulse, const Queues &queues) const;
     void write(Kolozavodnika &record, qint64 radek, const Impulse &impulse, Time now) const;
 
     TimedRun &m_run;

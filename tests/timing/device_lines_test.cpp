@@ -38,6 +38,7 @@ TEST(DeviceLines, AreReadFromTheirColumns)
         {"TagHeuer", "T        12 M1  9:51:15.742000", Start, 35475.742_sec, 12},
         {"TagHeuer", "  \nT        12 M1 10:51:15.742000", Start, 39075.742_sec, 12},
         {"TagHeuer", "T-       12 M1    45:30.464000", FalseStart, {}, 12},
+        {"TagHeuer", "T-       12 M1", FalseStart, {}, 12},
         {"TagHeuer", "T           M2    28:44.266000", Crossing, 1724.266_sec, 0},
         {"TagHeuer", "R   1    12          57.570000", NetTime, 57.57_sec, 12},
         {"TagHeuer", "RR  1    12        1:07,570000", NetTime, 67.57_sec, 12},
@@ -46,7 +47,7 @@ TEST(DeviceLines, AreReadFromTheirColumns)
         {"TagHeuer", "S 0001", Service},
         {"HeuerDay", "T        12 M1 10:51:15.742000", Start, 39075.742_sec},
         {"HeuerDay", " T           M2    28:44.266000", Finish, 1724.266_sec},
-        {"HeuerDay", "T-       12 M1    45:30.464000", FalseStart},
+        {"HeuerDay", "T-       12 M1    45:30.464000", FalseStart, 2730.464_sec},
         {"HeuerDay", "R   1    12          57.570000", Service},
         {"HeuerDay", "TA       12", Service},
         {"HeuerDay", "G", Service},
@@ -85,6 +86,7 @@ TEST(DeviceLines, MeanNothingWhenForeignGarbledOrCutOff)
         {"TagHeuer", ""},
         {"HeuerDay", "\nT        12 M1  9:51:15.742000"},
         {"HeuerDay", "T        12 M2  9:5x:15.742000"},
+        {"HeuerDay", "T-       12 M1"},
     };
     // clang-format on
     for (const auto &[device, line] : lines)

@@ -82,9 +82,10 @@ std::vector<Stream> streams()
           heuerLine("S ", 0, 0), heuerLine("RR", 11, 0, 50_sec), heuerLine("TC", 13, 2, 3056_sec)},
          "111111210"},
         {"HeuerDay",
-         {heuerLine("T ", 0, 1, 35990_sec), heuerLine("T-", 0, 1), heuerLine("T ", 0, 1, 36000_sec),
-          heuerLine("T ", 99, 1, 36030_sec), heuerLine("T ", 0, 2, 36050.009_sec),
-          heuerLine("T ", 0, 1, 36060_sec), heuerLine("TA", 13, 2), heuerLine("T ", 0, 2, 36085_sec)},
+         {heuerLine("T ", 0, 1, 35990_sec), heuerLine("T-", 0, 1, 35990_sec),
+          heuerLine("T ", 0, 1, 36000_sec), heuerLine("T ", 99, 1, 36030_sec),
+          heuerLine("T ", 0, 2, 36050.009_sec), heuerLine("T ", 0, 1, 36060_sec), heuerLine("TA", 13, 2),
+          heuerLine("T ", 0, 2, 36085_sec)},
          "11111121"},
     };
 }
@@ -174,22 +175,6 @@ TEST_F(DeviceTiming, TheOperatorSteersTheQueuesAndReassignsAWrongImpulse)
     EXPECT_EQ(states(), "111");
 }
 
-TEST_F(DeviceTiming, AFalseStartTakesBackTheLastStartNotThatOfTheFirstOnTheCourse)
-{
-    listen("HeuerDay");
-    device.send(heuerLine("T ", 0, 1, 36000_sec) + heuerLine("T ", 0, 1, 36040_sec) + heuerLine("T-", 0, 1));
-    EXPECT_EQ(Rows({bibsIn("OTC"), bibsIn("WFS")}), Rows({"11", "12 13 14"}));
-    device.send(heuerLine("T ", 0, 1, 36045_sec));
-    EXPECT_EQ(std::tuple(recordOf(11).start, recordOf(12).start), std::tuple(36000_sec, 36045_sec));
-
-    choose("OTC", 12);
-    user.click(form(), "^ Na Start"); // the operator was quicker than the device
-    device.send(heuerLine("T-", 0, 1));
-    EXPECT_EQ(Rows({bibsIn("OTC"), bibsIn("WFS")}), Rows({"11", "12 13 14"}));
-    EXPECT_EQ(recordOf(11).start, 36000_sec);
-    EXPECT_EQ(states(), "11100") << "his start and the false start wait to be assigned or cancelled";
-}
-
 /// What real streams hold beside plain lines, and what it must leave: the racers on the course with their
 /// starts, the racers waiting, the state of each stored line, the lines under "Nepřiřazené", and the states
 /// once the operator has assigned the first of these by hand.
@@ -213,6 +198,15 @@ std::vector<Capture> captures()
          "\x10R  SO000021000110000010000000100000000026122026  \r\n" // 11 starts at 10:00:00.00
          "\x10R  SO0000220001100000101525512358012000-0000000  \r\n", // and finishes 1:58.80 before it
          {{11, 36000_sec}}, "12 13 14", "10", "2", "10"},
+        {"HeuerDay_AFalseStartRepeatsTheStartThatItTakesBack", "HeuerDay",
+         "T       201 M1  9:00:00.000000\r"
+         "T       202 M1  9:00:30.000000\r"
+         "T-      201 M1  9:00:00.000000\r" // 11's, though 12 started after him
+         "T-      203 M1  9:00:45.000000\r" // nobody's
+         "T       203 M1  9:01:00.000000\r" // 11 again: the waiting list stands on him
+         "T       204 M1  9:01:00.000000\r"
+         "T-      204 M1  9:01:00.000000\r", // 11's or 13's
+         {{12, 32430_sec}, {11, 32460_sec}, {13, 32460_sec}}, "14", "1110110", "4 7", "1110110"},
         {"TagHeuer_HoursOfTwoDigits", "TagHeuer",
          "T        12 M1  9:59:58.120000\r"
          "T        14 M1 10:00:28.415000\r",
