@@ -21,7 +21,7 @@ std::span<const Device> devices()
          .title = "Měření Microgate RaceTime2",
          .settingsPrefix = "RACETIME",
          .defaultSpeed = "1200",
-         .framing = {.terminator = '\r', .keepsTerminator = true},
+         .framing = {.terminator = '\r', .keepsTerminator = true, .sendsDownloads = true},
          .read = readRaceTime,
          .assignment = Device::Assignment::ByQueue,
          .timeFormat = TimeFormat::Hours,

@@ -12,6 +12,8 @@ struct Framing
 {
     char terminator = '\r';
     bool keepsTerminator = false; ///< it is stored with the line
+    /// It sends its memory between STX and ETX, and two characters of a checksum after the ETX.
+    bool sendsDownloads = false;
 };
 
 /// Noise without a terminator is cut into lines of this length.
@@ -19,11 +21,13 @@ inline constexpr qsizetype longestLine = 4096;
 
 struct FramedLine
 {
-    QString text;     ///< one character for each byte
-    qsizetype length; ///< of the bytes that it takes up, the terminator included
+    QString text;            ///< one character for each byte
+    qsizetype length;        ///< of the bytes that it takes up, the marks of a download before it included
+    bool isRecalled = false; ///< from the device's memory: no impulse of now
 };
 
-/// The line that the bytes begin with; nothing while it is incomplete.
-std::optional<FramedLine> firstLine(QByteArrayView bytes, Framing framing);
+/// The line that the bytes begin with; nothing while it is incomplete. `inDownload` is whether the line
+/// before was recalled. A download's marks are no part of a line, and end one that lacks its terminator.
+std::optional<FramedLine> firstLine(QByteArrayView bytes, Framing framing, bool inDownload = false);
 
 } // namespace quendo

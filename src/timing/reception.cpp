@@ -82,10 +82,11 @@ void Reception::storeLines()
 {
     QString obstacle = processStoredLines();
     try {
-        while (const auto framed = firstLine(m_buffer, m_device.framing)) {
+        while (const auto framed = firstLine(m_buffer, m_device.framing, m_inDownload)) {
             if (!m_device.repeatsLines || !isRepeatedLine(m_office.db(), framed->text))
-                m_unprocessed.push_back(storeLine(m_office, m_run, framed->text).radek);
+                m_unprocessed.push_back({storeLine(m_office, m_run, framed->text).radek, framed->isRecalled});
             m_buffer.remove(0, framed->length);
+            m_inDownload = framed->isRecalled;
             if (obstacle.isEmpty())
                 obstacle = processStoredLines();
         }
@@ -102,11 +103,11 @@ void Reception::storeLines()
 QString Reception::processStoredLines()
 {
     for (; !m_unprocessed.empty(); m_unprocessed.pop_front()) {
-        const qint64 radek = m_unprocessed.front();
+        const auto [radek, isRecalled] = m_unprocessed.front();
         try {
             // The operator may have seen to it while it waited.
             if (const auto line = findLine(m_office.db(), radek); line && line->zpracovano == NewLine)
-                m_process(*line);
+                m_process(*line, isRecalled);
         } catch (const std::exception &failure) {
             if (isTroubleOfTheDisk(failure))
                 return failure.what();

@@ -20,8 +20,9 @@ class Reception : public QObject
     Q_OBJECT
 
 public:
-    /// May throw; the line stays stored. If the disk was at fault, it is given the line again.
-    using Process = std::function<void(const Radkymereni &line)>;
+    /// May throw; the line stays stored. If the disk was at fault, it is given the line again. A line that
+    /// the device recalls from its memory is only to be shown: it is no impulse of now.
+    using Process = std::function<void(const Radkymereni &line, bool isRecalled)>;
 
     Reception(Office &office, RunKey run, const Device &device, Process process);
 
@@ -60,8 +61,15 @@ private:
     const Device &m_device;
     Process m_process;
 
+    struct Stored
+    {
+        qint64 radek;
+        bool isRecalled;
+    };
+
     QByteArray m_buffer;              ///< received, and not yet stored
-    std::deque<qint64> m_unprocessed; ///< the numbers of the lines stored, and not yet handed on
+    bool m_inDownload = false;        ///< the last line stored was recalled
+    std::deque<Stored> m_unprocessed; ///< the lines stored, and not yet handed on
     QString m_portTrouble;
     QString m_storingTrouble;
     QString m_processingTrouble;

@@ -112,5 +112,28 @@ TEST(Framing, WaitsForTheTerminatorButNotWithoutEnd)
     EXPECT_EQ(firstLine(QByteArray(5000, 'x') + '\r', {})->text, QString(4096, u'x'));
 }
 
+TEST(Framing, KeepsADownloadApartFromTheLiveLines)
+{
+    const Framing framing{.terminator = '\r', .keepsTerminator = true, .sendsDownloads = true};
+    const auto linesOf = [&](QByteArrayView bytes) {
+        QStringList lines;
+        bool inDownload = false;
+        while (const auto line = firstLine(bytes, framing, inDownload)) {
+            lines.append((line->isRecalled ? "recalled " : "") + line->text);
+            bytes = bytes.sliced(line->length);
+            inDownload = line->isRecalled;
+        }
+        return lines;
+    };
+    // clang-format off
+    EXPECT_EQ(linesOf("\x02" "0001\r" "0002\r" "\x03" "7F" "0003\r"),
+              QStringList({"recalled 0001\r", "recalled 0002\r", "0003\r"}));
+    EXPECT_EQ(linesOf("\x02" "0001\x03" "\r\r" "0003\r" "00\x02\x03" "7F"),
+              QStringList({"recalled 0001", "0003\r", "00"}));
+    EXPECT_EQ(linesOf("\x02" "0001\r" "\x03" "7"), QStringList({"recalled 0001\r"})) << "a checksum to come";
+    EXPECT_EQ(firstLine("\x02" "0001\r", {'\r', true})->text, "\x02" "0001\r") << "another device's";
+    // clang-format on
+}
+
 } // namespace
 } // namespace quendo

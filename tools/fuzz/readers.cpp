@@ -33,11 +33,13 @@ QByteArray fileIn(const QByteArray &bytes, int number)
 void readDeviceLines(const QByteArray &bytes)
 {
     for (const Device &device : devices()) {
-        for (QByteArrayView rest = bytes; const auto line = firstLine(rest, device.framing);) {
+        bool inDownload = false;
+        for (QByteArrayView rest = bytes; const auto line = firstLine(rest, device.framing, inDownload);) {
             const Impulse impulse = device.read(line->text, {.start = 1, .finish = 2});
             require(impulse.time >= Time() && impulse.time < 100'000_sec, "a time that no device sends");
             require(impulse.startnr >= 0 && impulse.startnr <= highestNumber, "a bib that nobody wears");
             rest = rest.sliced(line->length);
+            inDownload = line->isRecalled;
         }
     }
 }

@@ -34,7 +34,7 @@ DevicePanel::DevicePanel(Office &office, TimedRun &run, const Device &device, Ho
     , m_device(device)
     , m_host(std::move(host))
     , m_processor(run, device)
-    , m_reception(office, run.key(), device, [this](const Radkymereni &line) { take(line); })
+    , m_reception(office, run.key(), device, std::bind_front(&DevicePanel::take, this))
     , m_alarm(heading({}))
 {
     setObjectName("con" + device.typmereni);
@@ -189,10 +189,10 @@ void DevicePanel::showLines()
     m_lines->zap(radmer(m_office.db(), m_run.key(), LineFilter(numberIn(m_filter))));
 }
 
-void DevicePanel::take(const Radkymereni &line)
+void DevicePanel::take(const Radkymereni &line, bool isRecalled)
 {
     showLines(); // whatever becomes of the line
-    if (m_processor.zpracujcas(line, options(), m_host.queues(), timeOfDay()))
+    if (!isRecalled && m_processor.zpracujcas(line, options(), m_host.queues(), timeOfDay()))
         m_host.showLists();
 }
 

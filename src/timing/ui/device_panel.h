@@ -51,7 +51,7 @@ private:
     void nameDevice();
 
     void showLines();
-    void take(const Radkymereni &line);
+    void take(const Radkymereni &line, bool isRecalled);
     void assign(const Assignment &chosen);
     void cancel(qint64 radek);
     void cancelAll();
