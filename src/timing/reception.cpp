@@ -44,6 +44,7 @@ void Reception::open(int port, int baudRate)
 {
     m_port.open(port, baudRate);
     m_portTrouble.clear();
+    m_inDownload = false; // a download that the port cut off goes on no more: what comes now is live
     emit changed();
 }
 

@@ -249,6 +249,18 @@ INSTANTIATE_TEST_SUITE_P(, EachCapture,
                                     + std::to_string(std::get<1>(info.param));
                          });
 
+TEST_F(DeviceTiming, ADownloadCutOffEndsWithThePort)
+{
+    listen("RaceTime");
+    device.send("\x02"
+                "000100200010002550M 095000000\r");
+    user.click(form(), "Zavřít port");
+    user.click(form(), "Otevřít port");
+    device.send(raceTimeLine(start, 36000_sec));
+    EXPECT_EQ(bibsIn("OTC"), "11");
+    EXPECT_EQ(states(), "01");
+}
+
 TEST_F(DeviceTiming, UnprocessedLinesWaitToBeFilteredAndCancelled)
 {
     db().insert(Radkymereni{.sz = 1, .zavod = 1, .kz = 2, .radek = 1});
