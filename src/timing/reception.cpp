@@ -8,6 +8,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// A device sends a line, and its memory, in one stream. So nothing goes on across a pause as long as
+/// this: a stray STX on the line must not hold back every later impulse, nor noise garble the next line.
+constexpr auto pause = 2s;
+
 bool isTroubleOfTheDisk(const std::exception &failure)
 {
     using Cause = DatabaseFailure::Cause;
@@ -31,6 +35,12 @@ Reception::Reception(Office &office, RunKey run, const Device &device, Process p
         poll();
     });
     connect(&m_port, &SerialPort::received, this, [this](const QByteArray &bytes) {
+        if (m_sinceReceived.isValid()
+            && m_sinceReceived.elapsed() >= std::chrono::milliseconds(pause).count()) {
+            m_staleBytes = m_buffer.size();
+            m_inDownload = false;
+        }
+        m_sinceReceived.start();
         m_buffer += bytes;
         m_pollTimer.start();
         storeLines();
@@ -83,9 +93,12 @@ void Reception::storeLines()
 {
     QString obstacle = processStoredLines();
     try {
+        if (m_staleBytes > 0) { // they waited for their terminator in vain, and are a line of their own
+            store(QString::fromLatin1(m_buffer.first(m_staleBytes)), false);
+            m_buffer.remove(0, std::exchange(m_staleBytes, 0));
+        }
         while (const auto framed = firstLine(m_buffer, m_device.framing, m_inDownload)) {
-            if (!m_device.repeatsLines || !isRepeatedLine(m_office.db(), framed->text))
-                m_unprocessed.push_back({storeLine(m_office, m_run, framed->text).radek, framed->isRecalled});
+            store(framed->text, framed->isRecalled);
             m_buffer.remove(0, framed->length);
             m_inDownload = framed->isRecalled;
             if (obstacle.isEmpty())
@@ -99,6 +112,12 @@ void Reception::storeLines()
         obstacle.prepend("Přijaté časy nelze uložit. Nezavírejte měření, program to zkouší znovu. ");
     }
     report(m_storingTrouble, obstacle);
+}
+
+void Reception::store(const QString &line, bool isRecalled)
+{
+    if (!m_device.repeatsLines || !isRepeatedLine(m_office.db(), line))
+        m_unprocessed.push_back({storeLine(m_office, m_run, line).radek, isRecalled});
 }
 
 QString Reception::processStoredLines()

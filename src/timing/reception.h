@@ -4,6 +4,7 @@
 #include "platform/serial_port.h"
 #include "timing/devices.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <deque>
@@ -54,6 +55,7 @@ private:
     /// A line that the disk holds up keeps the later ones waiting, or their times would go to the wrong
     /// racers. Returns what is in its way; empty when no line is left.
     QString processStoredLines();
+    void store(const QString &line, bool isRecalled);
     void report(QString &trouble, const QString &text);
 
     Office &m_office;
@@ -69,6 +71,8 @@ private:
 
     QByteArray m_buffer;              ///< received, and not yet stored
     bool m_inDownload = false;        ///< the last line stored was recalled
+    QElapsedTimer m_sinceReceived;    ///< the last bytes came
+    qsizetype m_staleBytes = 0;       ///< at the head of the buffer, that came before a pause
     std::deque<Stored> m_unprocessed; ///< the lines stored, and not yet handed on
     QString m_portTrouble;
     QString m_storingTrouble;

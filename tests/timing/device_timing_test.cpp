@@ -261,6 +261,16 @@ TEST_F(DeviceTiming, ADownloadCutOffEndsWithThePort)
     EXPECT_EQ(states(), "01");
 }
 
+TEST_F(DeviceTiming, NoiseBeforeAPauseIsALineOfItsOwnAndBeginsNoDownload)
+{
+    listen("RaceTime");
+    device.send(QByteArray("\xff\x00\x02\xfe\x80", 5)); // as the device is switched on
+    QTest::qWait(2100);
+    device.send(raceTimeLine(start, 36000_sec));
+    EXPECT_EQ(bibsIn("OTC"), "11");
+    EXPECT_EQ(states(), "001");
+}
+
 TEST_F(DeviceTiming, UnprocessedLinesWaitToBeFilteredAndCancelled)
 {
     db().insert(Radkymereni{.sz = 1, .zavod = 1, .kz = 2, .radek = 1});
