@@ -17,16 +17,16 @@ QString displayed(const Office &office, const QStringList &parts, qsizetype leng
     return office.characters().withoutMarked(parts.join(" - ").left(length).trimmed());
 }
 
-QString raceText(Office &office, RaceKey key, const QString &number, Wording wording, int length)
+QString raceText(Office &office, RaceKey key, const QString &number, Wording wording, int length,
+                 Language language)
 {
     Database &db = office.db();
     const auto race = db.find<Zavody>(key);
     if (!race)
         return {};
     return displayed(office,
-                     {number, dateText(race->dateofrace),
-                      GetKatSlovy(db, race->kategorie, Language::Czech, wording),
-                      GetDiscSlovy(db, race->disciplina, Language::Czech, wording)},
+                     {number, dateText(race->dateofrace), GetKatSlovy(db, race->kategorie, language, wording),
+                      GetDiscSlovy(db, race->disciplina, language, wording)},
                      length);
 }
 
@@ -80,14 +80,15 @@ QString GetSZSlovyShort(Office &office, int sz)
     return series ? displayed(office, {strn(sz, 3), series->typzavodu.trimmed()}, uncut) : QString();
 }
 
-QString GetZavSlovy(Office &office, RaceKey race, int length)
+QString GetZavSlovy(Office &office, RaceKey race, int length, Language language)
 {
-    return raceText(office, race, overflowChecked(rightAligned(race.zavod, 2), 2), Wording::Long, length);
+    return raceText(office, race, overflowChecked(rightAligned(race.zavod, 2), 2), Wording::Long, length,
+                    language);
 }
 
 QString GetZavSlovyShort(Office &office, RaceKey race, int length)
 {
-    return raceText(office, race, strn(race.zavod, 2), Wording::Short, length);
+    return raceText(office, race, strn(race.zavod, 2), Wording::Short, length, Language::Czech);
 }
 
 QString GetKatSlovy(Database &db, const QString &kat, Language language, Wording wording)

@@ -30,8 +30,8 @@ QString withoutTrailingBlanks(QString text);
 QString GetSZSlovy(Office &office, int sz, int length = 30);
 /// "001 - FIS"
 QString GetSZSlovyShort(Office &office, int sz);
-/// Number - date - category - discipline.
-QString GetZavSlovy(Office &office, RaceKey race, int length = 30);
+/// Number - date - category - discipline, the last two in `language`.
+QString GetZavSlovy(Office &office, RaceKey race, int length = 30, Language language = Language::Czech);
 /// The same with a two-digit number and the short texts.
 QString GetZavSlovyShort(Office &office, RaceKey race, int length = 30);
 

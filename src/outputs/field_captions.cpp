@@ -45,6 +45,7 @@ constexpr FieldCaption fieldCaptions[] = {
     {"cur_nat", "Skupina"},
     {"kategsl", "Název kategorie"},
     {"zavodsl", "Závod"},
+    {"zavodsla", "Závod anglicky"},
     {"textc", "Kategorie česky"},
     {"texta", "Kategorie anglicky"},
     {"body", "Body", "points"},

@@ -37,10 +37,10 @@ struct CategoryText
     QUENDO_FIELDS((QString, kategsl))
 };
 
-/// The race of a row in a list that spans races, by its display text.
+/// The race of a row in a list that spans races, by its display text in Czech and in English.
 struct RaceText
 {
-    QUENDO_FIELDS((QString, zavodsl))
+    QUENDO_FIELDS((QString, zavodsl), (QString, zavodsla))
 };
 
 const QString &groupOf(const auto &skier, Grouping grouping)
@@ -69,11 +69,14 @@ void addSummaryStartList(ReportContent &report, const OutputJob &job, int first,
                                              job.race.sz, first, last);
 
     constexpr int uncut = -1;
+    const auto raceText = [&](RaceKey race, Language language) {
+        return GetZavSlovy(job.office, race, uncut, language).trimmed();
+    };
     std::vector<Joined<PrintedEntry, Kategorie, RaceText>> rows;
     for (const PrintedEntry &row : printedEntries(report.header, starters(entries, order, order))) {
         rows.push_back({row,
                         db.find<Kategorie>(row.kat).value_or(Kategorie()),
-                        {GetZavSlovy(job.office, raceOf(row), uncut).trimmed()}});
+                        {raceText(raceOf(row), Language::Czech), raceText(raceOf(row), Language::English)}});
     }
     // Race by race, so that each race has its heading.
     std::ranges::stable_sort(rows, {}, [](const auto &row) { return std::pair(row.zavod, row.poradi); });

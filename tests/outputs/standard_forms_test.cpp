@@ -316,8 +316,8 @@ TEST_F(StandardForms, SummaryStartListsHeadTheRowsOfEachRace)
                             "Závod 2 - 17.01.2027 - Muži - Obří slalom  (3)", "Muži  (2)", "Dvořák", "Novák",
                             "Ženy  (1)", "Malá"));
     EXPECT_THAT(outline("52D", StandardGb),
-                ElementsAre("Race 1 - 16.01.2027 - Muži - Slalom  (2)", "Men  (2)", "Dvořák", "Novák",
-                            "Race 2 - 17.01.2027 - Muži - Obří slalom  (3)", "Men  (2)", "Novák", "Dvořák",
+                ElementsAre("Race 1 - 16.01.2027 - Men - Slalom  (2)", "Men  (2)", "Dvořák", "Novák",
+                            "Race 2 - 17.01.2027 - Men - Giant Slalom  (3)", "Men  (2)", "Novák", "Dvořák",
                             "Ladies  (1)", "Malá"));
 }
 
