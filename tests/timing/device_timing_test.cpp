@@ -1,8 +1,11 @@
 #include "support/full_disk.h"
 #include "support/timing_device.h"
 #include "timing/timing_form_fixture.h"
+#include "timing/ui/koloprez.h"
+#include "timing/ui/kolotab.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -496,6 +499,44 @@ TEST_F(DeviceTiming, ALineByBibGoesOnlyToSomebodyWhoTakesPartInTheRun)
         EXPECT_EQ(runRecord(kod, 2).status, NQL);
     for (const int kod : {codeOf(13), 6})
         EXPECT_EQ(runRecord(kod, 2).status, WFS);
+}
+
+TEST_F(DeviceTiming, EachWindowShowsEveryLineAsIfItWerePaintedAfresh)
+{
+    for (int bib = 15; bib <= 40; ++bib) // more than any list has room for
+        givenRacer(bib);
+    Koloprez presentation(office(), {race, 1});
+    Kolotab scoreboard(office(), {race, 1});
+    user.open(presentation);
+    user.open(scoreboard);
+    listen("RaceTime", true, 1, {&presentation, &scoreboard});
+    const auto expectAfresh = [&](const char *after) {
+        for (int round = 0; round < 3; ++round) // layouts, and the paintings that they ask for
+            QCoreApplication::sendPostedEvents();
+        for (QWidget *window : std::initializer_list<QWidget *>{&form(), &presentation, &scoreboard}) {
+            const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+            const QImage afresh = window->grab().toImage();
+            EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                      afresh.convertToFormat(QImage::Format_RGB32))
+                << after << " in " << qPrintable(window->windowTitle());
+        }
+    };
+
+    expectAfresh("opening");
+    for (const Time start : {36000_sec, 36030_sec, 36060_sec, 36090_sec, 36120_sec})
+        device.send(raceTimeLine(0, start));
+    expectAfresh("five starts");
+    for (const Time finish : {36052_sec, 36079_sec, 36115_sec, 36135_sec}) { // the last is the fastest
+        device.send(raceTimeLine(255, finish));
+        expectAfresh("a finish");
+    }
+    QTest::qWait(600);
+    expectAfresh("a tick of the clock");
+    choose("OTC", 15);
+    user.click(form(), "> DNF");
+    expectAfresh("a DNF");
+    EXPECT_EQ(rowsOf(child<Grid>(presentation, "ZPOR1GRD1024"), {1, 5}),
+              Rows({"14|0:45.00", "12|0:49.00", "11|0:52.00", "13|0:55.00"}));
 }
 
 } // namespace
