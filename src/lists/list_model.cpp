@@ -14,15 +14,25 @@ ListModel::ListModel(std::vector<Column> columns, QObject *parent)
 
 const Value &ListModel::valueAt(const QModelIndex &index) const
 {
+    return m_look.value(index.row(), index.column());
+}
+
+const Value &ListModel::Look::value(int row, int column) const
+{
     static const Value blank = QString();
-    if (index.row() >= std::ssize(m_order) || m_fieldOfColumn[index.column()] < 0)
+    if (row >= std::ssize(order) || fieldOfColumn[column] < 0)
         return blank;
-    return m_records.rows[m_order[index.row()]][m_fieldOfColumn[index.column()]];
+    return records.rows[order[row]][fieldOfColumn[column]];
+}
+
+bool ListModel::Look::isOf(int row, int kod) const
+{
+    return kod != 0 && codeField >= 0 && records.rows[order[row]][codeField] == Value(kod);
 }
 
 void ListModel::setRecords(Records records)
 {
-    if (records.fields == m_records.fields && records.rows == m_records.rows)
+    if (records.fields == m_look.records.fields && records.rows == m_look.records.rows)
         return;
     const int rows = int(records.rows.size());
     if (rows < m_shownRows) {
@@ -31,12 +41,12 @@ void ListModel::setRecords(Records records)
         endRemoveRows();
     }
 
-    m_records = std::move(records);
-    m_codeField = m_records.indexOf(u"kod");
-    m_fieldOfColumn.clear();
+    const Look before = std::exchange(m_look, {.records = std::move(records), .lastzav = m_look.lastzav});
+    m_look.codeField = m_look.records.indexOf(u"kod");
+    m_look.fieldOfColumn.clear();
     for (const Column &column : m_columns)
-        m_fieldOfColumn.push_back(m_records.indexOf(column.field));
-    arrange();
+        m_look.fieldOfColumn.push_back(m_look.records.indexOf(column.field));
+    arrange(&before);
 
     if (rows > m_shownRows) {
         beginInsertRows({}, m_shownRows, rows - 1);
@@ -54,12 +64,11 @@ void ListModel::setFonts(const QFont &cells, const QFont &header)
 
 void ListModel::setLastzav(int kod)
 {
-    if (kod == m_lastzav)
-        return;
-    const bool hadBoldRow = hasBoldRow();
-    m_lastzav = kod;
-    if (hadBoldRow || hasBoldRow())
-        announceChange();
+    const int was = std::exchange(m_look.lastzav, kod);
+    for (int row = 0; row < m_shownRows && kod != was; ++row) {
+        if (m_look.isOf(row, was) || m_look.isOf(row, kod))
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
 }
 
 void ListModel::setMarkedRow(int row)
@@ -89,20 +98,24 @@ void ListModel::sortAscending()
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
-void ListModel::arrange()
+void ListModel::arrange(const Look *before)
 {
-    m_order.resize(m_records.rows.size());
-    std::iota(m_order.begin(), m_order.end(), 0);
-    if (m_sortColumn >= 0 && !m_order.empty()) {
-        if (const int field = m_fieldOfColumn[m_sortColumn];
+    std::vector<int> &order = m_look.order;
+    order.resize(m_look.records.rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (m_sortColumn >= 0 && !order.empty()) {
+        if (const int field = m_look.fieldOfColumn[m_sortColumn];
             m_columns[m_sortColumn].sorting == Column::Sorting::ByValue)
-            std::ranges::stable_sort(m_order, [&](int a, int b) {
-                return isBefore(m_records.rows[a][field], m_records.rows[b][field]);
+            std::ranges::stable_sort(order, [&](int a, int b) {
+                return isBefore(m_look.records.rows[a][field], m_look.records.rows[b][field]);
             });
         if (m_isDescending)
-            std::ranges::reverse(m_order);
+            std::ranges::reverse(order);
     }
-    announceChange();
+    if (before != nullptr)
+        announceChangesSince(*before);
+    else
+        announceChange();
 }
 
 bool ListModel::isBefore(const Value &left, const Value &right) const
@@ -118,19 +131,24 @@ void ListModel::announceChange()
         emit dataChanged(index(0, 0), index(m_shownRows - 1, columnCount() - 1));
 }
 
-bool ListModel::isBold(int row) const
+void ListModel::announceChangesSince(const Look &before)
 {
-    return m_lastzav != 0 && m_codeField >= 0
-           && m_records.rows[m_order[row]][m_codeField] == Value(m_lastzav);
-}
-
-bool ListModel::hasBoldRow() const
-{
+    const int columns = columnCount();
     for (int row = 0; row < m_shownRows; ++row) {
-        if (isBold(row))
-            return true;
+        int first = 0;
+        int last = columns - 1;
+        if (before.isBold(row) == m_look.isBold(row)) {
+            const auto differs = [&](int column) {
+                return before.value(row, column) != m_look.value(row, column);
+            };
+            while (first <= last && !differs(first))
+                ++first;
+            while (last > first && !differs(last))
+                --last;
+        }
+        if (first <= last)
+            emit dataChanged(index(row, first), index(row, last));
     }
-    return false;
 }
 
 int ListModel::rowCount(const QModelIndex &parent) const
@@ -158,7 +176,7 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
             return int(Qt::AlignVCenter | alignment);
         return int(Qt::AlignVCenter | (isNumber(value) ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::FontRole:
-        if (isBold(index.row())) {
+        if (m_look.isBold(index.row())) {
             QFont bold = m_cellFont;
             bold.setBold(true);
             return bold;
@@ -191,7 +209,7 @@ Qt::ItemFlags ListModel::flags(const QModelIndex &index) const
     if (!index.isValid())
         return flags;
     const Column &column = m_columns[index.column()];
-    if (column.input && (!m_isEditable || m_isEditable(m_order[index.row()], column.field)))
+    if (column.input && (!m_isEditable || m_isEditable(m_look.order[index.row()], column.field)))
         flags |= std::holds_alternative<bool>(valueAt(index)) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     return flags;
 }
@@ -202,7 +220,7 @@ bool ListModel::setData(const QModelIndex &index, const QVariant &value, int rol
     const std::optional<Value> entered = role == Qt::CheckStateRole ? Value(value.toInt() == Qt::Checked)
                                                                     : column.input->parse(value.toString());
     if (entered && *entered != valueAt(index))
-        emit edited(m_order[index.row()], column.field, *entered);
+        emit edited(m_look.order[index.row()], column.field, *entered);
     return entered.has_value();
 }
 

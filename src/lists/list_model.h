@@ -22,12 +22,13 @@ public:
     ListModel(std::vector<Column> columns, QObject *parent);
 
     const std::vector<Column> &columns() const { return m_columns; }
-    const Records &records() const { return m_records; }
+    const Records &records() const { return m_look.records; }
     /// The source rows from the top of the screen down.
-    const std::vector<int> &order() const { return m_order; }
+    const std::vector<int> &order() const { return m_look.order; }
     const Value &valueAt(const QModelIndex &index) const;
 
-    /// Changes the rows in place, without a reset, so that the view keeps its widths, focus and scrolling.
+    /// Changes the rows in place, without a reset, so that the view keeps its widths, focus and scrolling,
+    /// and announces only the cells that now look different.
     void setRecords(Records records);
     void setFonts(const QFont &cells, const QFont &header);
     void setLastzav(int kod);
@@ -50,18 +51,30 @@ signals:
     void edited(int sourceRow, const QString &field, const quendo::Value &value);
 
 private:
-    void arrange();
+    /// All that decides what a cell shows, but for the order of the rows and the fonts.
+    struct Look
+    {
+        Records records;
+        std::vector<int> fieldOfColumn;
+        int codeField = -1;
+        std::vector<int> order;
+        int lastzav = 0;
+
+        const Value &value(int row, int column) const;
+        bool isOf(int row, int kod) const;
+        bool isBold(int row) const { return isOf(row, lastzav); }
+    };
+
+    /// Sorts the rows, and announces what that changed since `before`; all of them without it.
+    void arrange(const Look *before = nullptr);
     /// Texts in Czech, numbers as numbers.
     bool isBefore(const Value &left, const Value &right) const;
     void announceChange();
-    bool isBold(int row) const;
-    bool hasBoldRow() const;
+    /// Only the cells that look different from `before`, so that the view paints those alone.
+    void announceChangesSince(const Look &before);
 
     std::vector<Column> m_columns;
-    Records m_records;
-    std::vector<int> m_fieldOfColumn;
-    int m_codeField = -1;
-    std::vector<int> m_order;
+    Look m_look;
     int m_shownRows = 0;
 
     TextOrder m_textOrder{Collation::Czech}; ///< the one of the text lists
@@ -71,7 +84,6 @@ private:
 
     QFont m_cellFont;
     QFont m_headerFont;
-    int m_lastzav = 0;
     int m_markedRow = -1;
     CellTest m_isEditable;
 };
