@@ -90,6 +90,10 @@ Grid::Grid(const ListClass &listClass, Office &office)
         if (!m_isHostActing)
             takeDraggedWidth(column, width);
     });
+    // The model changes the number of rows at the end alone, and announces every other cell that it changes.
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, signal, this,
+                [this](const QModelIndex &, int first, int) { layOutRowsFrom(first); });
     connect(m_model, &ListModel::edited, this, [this](int row, const QString &field, const Value &value) {
         m_pendingEdit = Edit{row, field, value};
         if (state() != EditingState) // a check box; an editor must close before a message may take its focus
@@ -134,6 +138,7 @@ void Grid::setUpLook(const ListClass &listClass)
 void Grid::zap(Records rows)
 {
     const QScopedValueRollback acting(m_isHostActing, true);
+    executeDelayedItemsLayout(); // whatever else asked for a layout gets all that it asked for
     const int row = currentRow().value_or(-1);
     m_model->setRecords(std::move(rows));
     if (row < 0)
@@ -215,6 +220,26 @@ QSize Grid::sizeHint() const
 {
     const int trim = verticalHeader()->width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
     return {std::reduce(m_widths.begin(), m_widths.end(), trim), QTableView::sizeHint().height()};
+}
+
+/// After a change of the number of rows, only the rows from the first that came or went are painted again.
+void Grid::doItemsLayout()
+{
+    if (m_firstCountedRow < 0) {
+        QTableView::doItemsLayout();
+        return;
+    }
+    updateGeometries();
+    verticalHeader()->setUpdatesEnabled(true); // QTableView stops its updates while rows go
+    const int row = m_firstCountedRow;
+    const int top = row == 0 ? 0 : rowViewportPosition(row - 1) + rowHeight(row - 1);
+    viewport()->update(0, std::max(top, 0), viewport()->width(), viewport()->height());
+}
+
+void Grid::layOutRowsFrom(int row)
+{
+    const QScopedValueRollback counted(m_firstCountedRow, row);
+    executeDelayedItemsLayout();
 }
 
 void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previous)

@@ -60,6 +60,7 @@ public:
     bool commit() override;
     void saveWidths() const;
     QSize sizeHint() const override;
+    void doItemsLayout() override;
 
 signals:
     /// The user has moved to another row or column. Moves by the host are silent.
@@ -91,6 +92,7 @@ private:
     /// To the right for a `step` of 1, to the left for -1. False if the row has no such cell.
     bool moveToEditableCell(int step);
     void storePendingEdit();
+    void layOutRowsFrom(int row);
 
     Office &m_office;
     QString m_widthKey;
@@ -98,6 +100,7 @@ private:
     std::vector<int> m_widths;      ///< as stored or dragged, without what growing adds
     std::vector<bool> m_wasDragged; ///< such a column stays as the user left it
     bool m_isHostActing = false;
+    int m_firstCountedRow = -1; ///< set while the rows from it on are laid out after a change of their number
 
     Store m_store;
     std::function<void()> m_append;
