@@ -197,5 +197,21 @@ TEST_F(SpectatorWindowsTest, ScoreboardKeepsItsLookAndReadsOnlyTheWidthsOfANewRu
     EXPECT_EQ(picture.pixelColor(child<Grid>(window, "TABPOR2").geometry().bottomRight()).name(), "#000000");
 }
 
+TEST_F(SpectatorWindowsTest, AMinimisedWindowReadsItsListsWhenItIsRestored)
+{
+    settings().setpar("TABPORCOUNT", 3);
+    Kolotab window(office(), {race, 1});
+    user.open(window);
+    auto &ranking = child<Grid>(window, "TABPOR1");
+    window.showMinimized();
+    givenFinish(9, 1, 58_sec, 1);
+    window.updatujframy({race, 1}, updatujcursory(db(), {race, 1}), 109);
+    EXPECT_THAT(rowsOf(ranking, {0, 1}), ElementsAre("1|2", "2|1", "3|3", "3|4")) << "while nobody sees it";
+
+    window.showNormal();
+    EXPECT_THAT(rowsOf(ranking, {0, 1}), ElementsAre("1|2", "1|9", "2|1"));
+    EXPECT_THAT(boldBibs(ranking, 1), ElementsAre("9"));
+}
+
 } // namespace
 } // namespace quendo

@@ -4,6 +4,8 @@
 #include "library/race_tables.h"
 #include "platform/database.h"
 
+#include <QEvent>
+
 namespace quendo {
 
 SpectatorWindow::SpectatorWindow(Office &office)
@@ -24,6 +26,9 @@ void SpectatorWindow::switchTo(RunKey run)
 void SpectatorWindow::updatujframy(RunKey timed, const StatusLists &lists, int lastzav)
 {
     m_lastzav = lastzav;
+    m_isBehind = m_run && isMinimized();
+    if (m_isBehind)
+        return;
     if (m_run == timed)
         showLists(lists, timed.kz, lastzav);
     else if (m_run)
@@ -33,6 +38,13 @@ void SpectatorWindow::updatujframy(RunKey timed, const StatusLists &lists, int l
 bool SpectatorWindow::showsDeletedRace() const
 {
     return m_run && !m_office.db().find<Zavody>(m_run->race);
+}
+
+void SpectatorWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() && std::exchange(m_isBehind, false))
+        switchTo(*m_run);
 }
 
 } // namespace quendo

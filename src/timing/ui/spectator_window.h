@@ -19,7 +19,8 @@ public:
     void switchTo(RunKey run);
 
     /// Follows a refresh of the timing form, whose `lists` are those of the run `timed`. A window that
-    /// shows another run reads its own. `lastzav` is the code of the competitor handled last.
+    /// shows another run reads its own. `lastzav` is the code of the competitor handled last. A minimised
+    /// window, which nobody sees, reads its lists when it is restored.
     void updatujframy(RunKey timed, const StatusLists &lists, int lastzav);
 
     /// Whether the race shown is no longer in the tables.
@@ -33,6 +34,7 @@ protected:
     explicit SpectatorWindow(Office &office);
 
     Office &office() const { return m_office; }
+    void changeEvent(QEvent *event) override;
 
     /// Puts the lists of run `kz` in the place of those shown so far, if any.
     virtual void createLists(int kz) = 0;
@@ -42,6 +44,7 @@ private:
     Office &m_office;
     std::optional<RunKey> m_run;
     int m_lastzav = 0;
+    bool m_isBehind = false;
 };
 
 } // namespace quendo
