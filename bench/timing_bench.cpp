@@ -43,10 +43,10 @@ public:
         QApplication::processEvents();
     }
 
-    /// Returns when the lines are applied and every window is painted.
+    /// Returns when the lines, in one read, are applied and every window is painted.
     void receive(const QByteArray &lines)
     {
-        m_device.send(lines);
+        m_device.send(lines, lines.size());
         QApplication::processEvents();
     }
 
@@ -176,6 +176,21 @@ void idleForm(benchmark::State &state)
     }
 }
 BENCHMARK(idleForm)->Iterations(1);
+
+void burstOfLines(benchmark::State &state)
+{
+    constexpr int burst = 100;
+    for (auto _ : state) {
+        FinishHut hut(BenchOffice::Empty, "TagHeuer");
+        QByteArray lines;
+        for (int racer = 0; racer < burst; ++racer)
+            lines += heuerLine("R ", 1 + racer, 0, runTimeOf(racer));
+        const double ms = elapsedMs([&] { hut.receive(lines); });
+        hut.check(status::QLF, burst);
+        judge(state, "100 TAG Heuer lines in one read, to the disk and three windows", ms, burst * 16, "ms");
+    }
+}
+BENCHMARK(burstOfLines)->Iterations(1);
 
 void memoryOverManyLines(benchmark::State &state)
 {
