@@ -20,12 +20,45 @@ constexpr std::array<std::pair<QLatin1String, StatusList>, 6> listOfStatus{{{sta
                                                                             {status::DNF, CUDNF},
                                                                             {status::DSQ, CUDSQ}}};
 
+/// What the lists take of a race entry: a list is read at every impulse, and most of the entry is not shown.
+struct ListedEntry
+{
+    // clang-format off
+    QUENDO_FIELDS( // in the order of the table
+        (int, kod),
+        (QString, jmeno),
+        (QString, prijmeni),
+        (QString, nat),
+        (QString, tj),
+        (int, bib),
+        (int, startnr),
+        (int, bib2),
+        (Time, timesofar),
+        (Time, time2k),
+        (Time, totaltime),
+        (QString, status1),
+        (QString, status2),
+        (int, branka),
+        (int, pos),
+        (Points, racepoints))
+    // clang-format on
+
+    const QString &statusIn(int kz) const { return kz == 1 ? status1 : status2; }
+};
+
 QString timeText(Time time, const QString &mask)
 {
     return Domin(time, mask, Fraction::Rounded, LeadingZero::Blanked);
 }
 
-StatusRow rowOf(const Zavodnik &entry)
+/// Most entries have no run time yet.
+QString runTimeText(Time time)
+{
+    static const QString none = timeText(Time(), runTimeMask);
+    return time == Time() ? none : timeText(time, runTimeMask);
+}
+
+StatusRow rowOf(const ListedEntry &entry)
 {
     return {.kod = entry.kod,
             .startnr = entry.startnr,
@@ -37,9 +70,9 @@ StatusRow rowOf(const Zavodnik &entry)
             .tj = entry.tj,
             .racepoints = entry.racepoints,
             .branka = entry.branka,
-            .timesofar = timeText(entry.timesofar, runTimeMask),
-            .time2k = timeText(entry.time2k, runTimeMask),
-            .totaltime = timeText(entry.totaltime, runTimeMask)};
+            .timesofar = runTimeText(entry.timesofar),
+            .time2k = runTimeText(entry.time2k),
+            .totaltime = runTimeText(entry.totaltime)};
 }
 
 StatusRows withRunRecords(Database &db, RunKey run, const StatusRows &rows)
@@ -86,7 +119,9 @@ int StatusRow::*startOrderIn(int kz)
 StatusLists updatujcursory(Database &db, RunKey run, Time now)
 {
     StatusLists lists;
-    for (const Zavodnik &entry : db.rows<Zavodnik>(run.race)) {
+    static const QString sql = "SELECT " + fieldNames<ListedEntry>().join(", ")
+                               + " FROM zavodnik WHERE sz = ? AND zavod = ? ORDER BY kod";
+    for (const ListedEntry &entry : db.query<ListedEntry>(sql, run.race)) {
         for (const auto &[runStatus, list] : listOfStatus) {
             if (entry.statusIn(run.kz) == runStatus)
                 lists[list].push_back(rowOf(entry));
