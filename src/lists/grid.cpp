@@ -94,6 +94,7 @@ Grid::Grid(const ListClass &listClass, Office &office)
     for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_model, signal, this,
                 [this](const QModelIndex &, int first, int) { layOutRowsFrom(first); });
+    connect(m_model, &ListModel::shifted, this, &Grid::shiftRows);
     connect(m_model, &ListModel::edited, this, [this](int row, const QString &field, const Value &value) {
         m_pendingEdit = Edit{row, field, value};
         if (state() != EditingState) // a check box; an editor must close before a message may take its focus
@@ -140,7 +141,14 @@ void Grid::zap(Records rows)
     const QScopedValueRollback acting(m_isHostActing, true);
     executeDelayedItemsLayout(); // whatever else asked for a layout gets all that it asked for
     const int row = currentRow().value_or(-1);
+    const int screenRow = currentIndex().row();
+    m_shiftedBy = 0;
     m_model->setRecords(std::move(rows));
+    // The highlighted row moved with the rest, and the current one took the look of another.
+    if (m_shiftedBy != 0) {
+        updateRow(screenRow);
+        updateRow(screenRow + m_shiftedBy);
+    }
     if (row < 0)
         standOnFirst();
     else if (currentRow() != row)
@@ -240,6 +248,26 @@ void Grid::layOutRowsFrom(int row)
 {
     const QScopedValueRollback counted(m_firstCountedRow, row);
     executeDelayedItemsLayout();
+}
+
+/// Moves what the rows show on the screen rather than painting them again.
+void Grid::shiftRows(int by)
+{
+    if (state() == EditingState) { // the editor would stay where it is
+        viewport()->update();
+        return;
+    }
+    m_shiftedBy += by;
+    viewport()->scroll(0, by * verticalHeader()->defaultSectionSize(), viewport()->rect());
+    if (by > 0 && rowCount() > 0) // what moved below the last row
+        viewport()->update(0, rowViewportPosition(rowCount() - 1) + rowHeight(rowCount() - 1),
+                           viewport()->width(), viewport()->height());
+}
+
+void Grid::updateRow(int screenRow)
+{
+    if (screenRow >= 0 && screenRow < rowCount())
+        viewport()->update(0, rowViewportPosition(screenRow), viewport()->width(), rowHeight(screenRow));
 }
 
 void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previous)

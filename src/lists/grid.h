@@ -93,6 +93,8 @@ private:
     bool moveToEditableCell(int step);
     void storePendingEdit();
     void layOutRowsFrom(int row);
+    void shiftRows(int by);
+    void updateRow(int screenRow);
 
     Office &m_office;
     QString m_widthKey;
@@ -101,6 +103,7 @@ private:
     std::vector<bool> m_wasDragged; ///< such a column stays as the user left it
     bool m_isHostActing = false;
     int m_firstCountedRow = -1; ///< set while the rows from it on are laid out after a change of their number
+    int m_shiftedBy = 0;
 
     Store m_store;
     std::function<void()> m_append;

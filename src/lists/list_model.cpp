@@ -131,19 +131,44 @@ void ListModel::announceChange()
         emit dataChanged(index(0, 0), index(m_shownRows - 1, columnCount() - 1));
 }
 
+bool ListModel::looksAlike(int row, const Look &before, int was, int column) const
+{
+    return before.value(was, column) == m_look.value(row, column);
+}
+
+bool ListModel::Look::isSameRow(int row, const Look &other, int otherRow) const
+{
+    return codeField >= 0 && other.codeField >= 0 && row < std::ssize(order) && otherRow >= 0
+           && otherRow < std::ssize(other.order)
+           && records.rows[order[row]][codeField]
+                  == other.records.rows[other.order[otherRow]][other.codeField];
+}
+
+int ListModel::shiftSince(const Look &before) const
+{
+    if (m_look.isSameRow(0, before, 0))
+        return 0;
+    if (m_look.isSameRow(1, before, 0))
+        return 1; // one came in at the top
+    if (m_look.isSameRow(0, before, 1))
+        return -1; // the first went
+    return 0;
+}
+
 void ListModel::announceChangesSince(const Look &before)
 {
+    const int shift = shiftSince(before);
+    if (shift != 0)
+        emit shifted(shift);
     const int columns = columnCount();
     for (int row = 0; row < m_shownRows; ++row) {
+        const int was = row - shift;
         int first = 0;
         int last = columns - 1;
-        if (before.isBold(row) == m_look.isBold(row)) {
-            const auto differs = [&](int column) {
-                return before.value(row, column) != m_look.value(row, column);
-            };
-            while (first <= last && !differs(first))
+        if (was >= 0 && was < std::ssize(before.order) && before.isBold(was) == m_look.isBold(row)) {
+            while (first <= last && looksAlike(row, before, was, first))
                 ++first;
-            while (last > first && !differs(last))
+            while (last > first && looksAlike(row, before, was, last))
                 --last;
         }
         if (first <= last)

@@ -49,6 +49,9 @@ public:
 
 signals:
     void edited(int sourceRow, const QString &field, const quendo::Value &value);
+    /// The rows on the screen moved `by` rows down, or up when it is negative: a row came in at the top or
+    /// the first went. Comes before the cells that look different even so are announced.
+    void shifted(int by);
 
 private:
     /// All that decides what a cell shows, but for the order of the rows and the fonts.
@@ -63,6 +66,8 @@ private:
         const Value &value(int row, int column) const;
         bool isOf(int row, int kod) const;
         bool isBold(int row) const { return isOf(row, lastzav); }
+        /// Of the same code as that row of `other`.
+        bool isSameRow(int row, const Look &other, int otherRow) const;
     };
 
     /// Sorts the rows, and announces what that changed since `before`; all of them without it.
@@ -70,6 +75,10 @@ private:
     /// Texts in Czech, numbers as numbers.
     bool isBefore(const Value &left, const Value &right) const;
     void announceChange();
+    /// The cell looks as that of the row `was` of `before` did.
+    bool looksAlike(int row, const Look &before, int was, int column) const;
+    /// 1 when a row came in at the top, -1 when the first went, else 0.
+    int shiftSince(const Look &before) const;
     /// Only the cells that look different from `before`, so that the view paints those alone.
     void announceChangesSince(const Look &before);
 

@@ -505,6 +505,7 @@ TEST_F(DeviceTiming, EachWindowShowsEveryLineAsIfItWerePaintedAfresh)
 {
     for (int bib = 15; bib <= 40; ++bib) // more than any list has room for
         givenRacer(bib);
+    settings().setpar("TABQLFCOUNT", 2); // fewer than the list has room for
     Koloprez presentation(office(), {race, 1});
     Kolotab scoreboard(office(), {race, 1});
     user.open(presentation);
@@ -526,10 +527,13 @@ TEST_F(DeviceTiming, EachWindowShowsEveryLineAsIfItWerePaintedAfresh)
     for (const Time start : {36000_sec, 36030_sec, 36060_sec, 36090_sec, 36120_sec})
         device.send(raceTimeLine(0, start));
     expectAfresh("five starts");
-    for (const Time finish : {36052_sec, 36079_sec, 36115_sec, 36135_sec}) { // the last is the fastest
+    for (const Time finish : {36052_sec, 36079_sec, 36115_sec}) {
         device.send(raceTimeLine(255, finish));
         expectAfresh("a finish");
     }
+    choose("QLF", 11); // not the one who finished last
+    device.send(raceTimeLine(255, 36135_sec));
+    expectAfresh("the fastest finish");
     QTest::qWait(600);
     expectAfresh("a tick of the clock");
     choose("OTC", 15);
