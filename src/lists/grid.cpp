@@ -93,7 +93,7 @@ Grid::Grid(const ListClass &listClass, Office &office)
     // The model changes the number of rows at the end alone, and announces every other cell that it changes.
     for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_model, signal, this,
-                [this](const QModelIndex &, int first, int) { layOutRowsFrom(first); });
+                [this](const QModelIndex &, int first, int last) { layOutRows(first, last); });
     connect(m_model, &ListModel::shifted, this, &Grid::shiftRows);
     connect(m_model, &ListModel::edited, this, [this](int row, const QString &field, const Value &value) {
         m_pendingEdit = Edit{row, field, value};
@@ -230,23 +230,24 @@ QSize Grid::sizeHint() const
     return {std::reduce(m_widths.begin(), m_widths.end(), trim), QTableView::sizeHint().height()};
 }
 
-/// After a change of the number of rows, only the rows from the first that came or went are painted again.
+/// After a change of the number of rows, only the rows that came or went are painted again.
 void Grid::doItemsLayout()
 {
-    if (m_firstCountedRow < 0) {
+    if (!m_countedRows) {
         QTableView::doItemsLayout();
         return;
     }
     updateGeometries();
     verticalHeader()->setUpdatesEnabled(true); // QTableView stops its updates while rows go
-    const int row = m_firstCountedRow;
-    const int top = row == 0 ? 0 : rowViewportPosition(row - 1) + rowHeight(row - 1);
-    viewport()->update(0, std::max(top, 0), viewport()->width(), viewport()->height());
+    const auto [first, last] = *m_countedRows;
+    const int top = first == 0 ? 0 : rowViewportPosition(first - 1) + rowHeight(first - 1);
+    viewport()->update(0, top, viewport()->width(),
+                       (last - first + 1) * verticalHeader()->defaultSectionSize());
 }
 
-void Grid::layOutRowsFrom(int row)
+void Grid::layOutRows(int first, int last)
 {
-    const QScopedValueRollback counted(m_firstCountedRow, row);
+    const QScopedValueRollback counted(m_countedRows, std::optional(std::pair(first, last)));
     executeDelayedItemsLayout();
 }
 

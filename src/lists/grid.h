@@ -92,7 +92,7 @@ private:
     /// To the right for a `step` of 1, to the left for -1. False if the row has no such cell.
     bool moveToEditableCell(int step);
     void storePendingEdit();
-    void layOutRowsFrom(int row);
+    void layOutRows(int first, int last);
     void shiftRows(int by);
     void updateRow(int screenRow);
 
@@ -102,7 +102,8 @@ private:
     std::vector<int> m_widths;      ///< as stored or dragged, without what growing adds
     std::vector<bool> m_wasDragged; ///< such a column stays as the user left it
     bool m_isHostActing = false;
-    int m_firstCountedRow = -1; ///< set while the rows from it on are laid out after a change of their number
+    /// Set while the view is laid out again for the rows that came or went at the end.
+    std::optional<std::pair<int, int>> m_countedRows;
     int m_shiftedBy = 0;
 
     Store m_store;
