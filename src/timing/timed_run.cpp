@@ -125,7 +125,12 @@ void TimedRun::updateporadi()
 {
     const auto time = m_key.kz == 1 ? &Zavodnik::timesofar : &Zavodnik::totaltime;
     m_db.transaction([&] {
-        std::vector<Zavodnik> ranked = finishers(m_db.rows<Zavodnik>(m_key.race), m_key.kz);
+        // Only the finishers are read: the ranking runs at every impulse.
+        const QString finished = m_key.kz == 1 ? "status1 = ?" : "status2 = ?";
+        std::vector<Zavodnik> ranked = finishers(
+            m_db.select<Zavodnik>("WHERE sz = ? AND zavod = ? AND " + finished + " ORDER BY sz, zavod, kod",
+                                  m_key.race, QString(status::QLF)),
+            m_key.kz);
         for (int pos = 0; auto &entry : ranked) {
             const Time best = ranked.front().*time;
             const Points points = best > Time() ? racePoints(entry.*time, best, m_fvalue) : entry.racepoints;
