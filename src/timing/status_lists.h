@@ -54,6 +54,8 @@ struct StatusRow
     // clang-format on
     Time nstart;
     Time timediff;
+
+    bool operator==(const StatusRow &) const = default;
 };
 
 using StatusRows = std::vector<StatusRow>;

@@ -58,10 +58,11 @@ StatusGrids::~StatusGrids() = default;
 
 void StatusGrids::zap(StatusLists lists, int lastzav)
 {
-    m_lists = std::move(lists);
+    const StatusLists shown = std::exchange(m_lists, std::move(lists));
     for (const StatusList list : allStatusLists) {
         Grid &grid = *m_grids[list];
-        grid.zap(m_lists[list]);
+        if (m_lists[list] != shown[list]) // most lists stay as they were after an impulse
+            grid.zap(m_lists[list]);
         grid.setLastzav(lastzav);
         if (list == CUOTC || list == CUPOR || !grid.standOn(u"kod", lastzav))
             grid.standOnFirst();
