@@ -191,9 +191,18 @@ void DevicePanel::showLines()
 
 void DevicePanel::take(const Radkymereni &line, bool isRecalled)
 {
-    showLines(); // whatever becomes of the line
-    if (!isRecalled && m_processor.zpracujcas(line, options(), m_host.queues(), timeOfDay()))
+    bool isApplied = false;
+    try {
+        isApplied = !isRecalled && m_processor.zpracujcas(line, options(), m_host.queues(), timeOfDay());
+    } catch (...) {
+        showLines(); // it waits there
+        throw;
+    }
+    // Once: the lists of a line that was applied show the raw lines too.
+    if (isApplied)
         m_host.showLists();
+    else
+        showLines();
 }
 
 void DevicePanel::assign(const Assignment &chosen)
