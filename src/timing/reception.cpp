@@ -35,8 +35,9 @@ Reception::Reception(Office &office, RunKey run, const Device &device, Process p
         poll();
     });
     connect(&m_port, &SerialPort::received, this, [this](const QByteArray &bytes) {
-        if (m_sinceReceived.isValid()
-            && m_sinceReceived.elapsed() >= std::chrono::milliseconds(pause).count()) {
+        // Whole lines that a full disk holds back are no part of it: they are stored as they came.
+        if (m_sinceReceived.isValid() && m_sinceReceived.elapsed() >= std::chrono::milliseconds(pause).count()
+            && !firstLine(m_buffer, m_device.framing, m_inDownload)) {
             m_staleBytes = m_buffer.size();
             m_inDownload = false;
         }
