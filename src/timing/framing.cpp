@@ -61,4 +61,14 @@ std::optional<FramedLine> firstLine(QByteArrayView bytes, Framing framing, bool 
     return std::nullopt;
 }
 
+std::optional<QString> strayLine(QByteArrayView bytes, Framing framing)
+{
+    while (framing.sendsDownloads && (bytes.startsWith(startOfText) || bytes.startsWith(endOfText)))
+        bytes = bytes.sliced(std::min(bytes.size(), bytes.front() == endOfText ? 1 + checksumLength : 1));
+    const QString text = QString::fromLatin1(bytes);
+    if (std::ranges::none_of(text, [](QChar character) { return character.isPrint(); }))
+        return std::nullopt;
+    return text;
+}
+
 } // namespace quendo

@@ -30,4 +30,8 @@ struct FramedLine
 /// before was recalled. A download's marks are no part of a line, and end one that lacks its terminator.
 std::optional<FramedLine> firstLine(QByteArrayView bytes, Framing framing, bool inDownload = false);
 
+/// What bytes that waited in vain for their terminator leave as a line of their own: nothing when they
+/// hold only control characters, or the end of a download and its checksum, which are no line.
+std::optional<QString> strayLine(QByteArrayView bytes, Framing framing);
+
 } // namespace quendo

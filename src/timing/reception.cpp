@@ -94,8 +94,9 @@ void Reception::storeLines()
 {
     QString obstacle = processStoredLines();
     try {
-        if (m_staleBytes > 0) { // they waited for their terminator in vain, and are a line of their own
-            store(QString::fromLatin1(m_buffer.first(m_staleBytes)), false);
+        if (m_staleBytes > 0) { // they waited for their terminator in vain
+            if (const auto stray = strayLine(m_buffer.first(m_staleBytes), m_device.framing))
+                store(*stray, false);
             m_buffer.remove(0, std::exchange(m_staleBytes, 0));
         }
         while (const auto framed = firstLine(m_buffer, m_device.framing, m_inDownload)) {

@@ -46,6 +46,7 @@ TEST(DeviceLines, AreReadFromTheirColumns)
         {"TagHeuer", "TD       12", Disqualified, {}, 12},
         {"TagHeuer", "S 0001", Service},
         {"HeuerDay", "T        12 M1 10:51:15.742000", Start, 39075.742_sec},
+        {"HeuerDay", "\nT        12 M1  9:51:15.742000", Start, 35475.742_sec}, // the LF of a CR LF
         {"HeuerDay", " T           M2    28:44.266000", Finish, 1724.266_sec},
         {"HeuerDay", "T-       12 M1    45:30.464000", FalseStart, 2730.464_sec},
         {"HeuerDay", "R   1    12          57.570000", Service},
@@ -84,7 +85,6 @@ TEST(DeviceLines, MeanNothingWhenForeignGarbledOrCutOff)
         {"TagHeuer", "R   1    12         -57.570000"},
         {"TagHeuer", "R   1    12          5"},
         {"TagHeuer", ""},
-        {"HeuerDay", "\nT        12 M1  9:51:15.742000"},
         {"HeuerDay", "T        12 M2  9:5x:15.742000"},
         {"HeuerDay", "T-       12 M1"},
     };
@@ -132,6 +132,17 @@ TEST(Framing, KeepsADownloadApartFromTheLiveLines)
               QStringList({"recalled 0001", "0003\r", "00"}));
     EXPECT_EQ(linesOf("\x02" "0001\r" "\x03" "7"), QStringList({"recalled 0001\r"})) << "a checksum to come";
     EXPECT_EQ(firstLine("\x02" "0001\r", {'\r', true})->text, "\x02" "0001\r") << "another device's";
+    // clang-format on
+}
+
+TEST(Framing, LeavesOfBytesThatWaitedInVainOnlyWhatShows)
+{
+    const Framing raceTime{.terminator = '\r', .keepsTerminator = true, .sendsDownloads = true};
+    // clang-format off
+    EXPECT_EQ(strayLine(QByteArray("\x02\xfe\x80", 3), raceTime), QString::fromLatin1("\xfe\x80"));
+    EXPECT_EQ(strayLine("\x03" "7Fhalf a line", raceTime), "half a line");
+    for (const char *bytes : {"\x03" "7F", "\x03" "7", "\n"})
+        EXPECT_FALSE(strayLine(bytes, raceTime)) << bytes;
     // clang-format on
 }
 

@@ -274,6 +274,57 @@ TEST_F(DeviceTiming, NoiseBeforeAPauseIsALineOfItsOwnAndBeginsNoDownload)
     EXPECT_EQ(states(), "001");
 }
 
+/// What a device leaves after its last line before a pause, and what comes after the pause: the racers on
+/// the course, the finishers, and the state of each stored line.
+struct Pause
+{
+    const char *name;
+    QString type;
+    QByteArray before;
+    QByteArray after;
+    QString onCourse;
+    QString finished;
+    QString states;
+};
+
+std::vector<Pause> pauses()
+{
+    const auto crLf = [](const QByteArray &line) { return line + '\n'; };
+    // clang-format off
+    return {
+        {"RaceTime_TheChecksumOfADownload", "RaceTime",
+         "\x02" "000100200010002550M 095000000\r" "000200200012552550M 095100000\r" "\x03" "7F",
+         raceTimeLine(start, 36000_sec), "11", "", "001"},
+        {"TagHeuer_CrLf", "TagHeuer",
+         crLf(heuerLine("T ", 11, 1, 36000_sec)),
+         crLf(heuerLine("R ", 11, 0, 50_sec)) + crLf(heuerLine("T ", 12, 1, 36030_sec)), "12", "11", "111"},
+        {"HeuerDay_CrLf", "HeuerDay",
+         crLf(heuerLine("T ", 0, 1, 36000_sec)),
+         crLf(heuerLine("T ", 0, 1, 36030_sec)) + crLf(heuerLine("T ", 0, 2, 36050_sec)), "12", "11", "111"},
+        {"REI2_AControlCharacterAfterItsLf", "REI2",
+         rei2Line(11, start, '0', 36000_sec) + '\x10',
+         rei2Line(11, finish, '1', 50_sec), "", "11", "11"},
+    };
+    // clang-format on
+}
+
+class EachPause : public DeviceTiming, public testing::WithParamInterface<int>
+{};
+
+TEST_P(EachPause, LeavesNoLineThatShowsNothing)
+{
+    const Pause pause = pauses().at(GetParam());
+    listen(pause.type);
+    device.send(pause.before);
+    QTest::qWait(2100);
+    device.send(pause.after);
+    EXPECT_EQ(Rows({bibsIn("OTC"), bibsIn("POR")}), Rows({pause.onCourse, pause.finished}));
+    EXPECT_EQ(states(), pause.states);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachPause, testing::Range(0, int(pauses().size())),
+                         [](const auto &info) { return std::string(pauses().at(info.param).name); });
+
 TEST_F(DeviceTiming, UnprocessedLinesWaitToBeFilteredAndCancelled)
 {
     db().insert(Radkymereni{.sz = 1, .zavod = 1, .kz = 2, .radek = 1});

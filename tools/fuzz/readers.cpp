@@ -33,14 +33,20 @@ QByteArray fileIn(const QByteArray &bytes, int number)
 void readDeviceLines(const QByteArray &bytes)
 {
     for (const Device &device : devices()) {
-        bool inDownload = false;
-        for (QByteArrayView rest = bytes; const auto line = firstLine(rest, device.framing, inDownload);) {
-            const Impulse impulse = device.read(line->text, {.start = 1, .finish = 2});
+        const auto read = [&](const QString &line) {
+            const Impulse impulse = device.read(line, {.start = 1, .finish = 2});
             require(impulse.time >= Time() && impulse.time < 100'000_sec, "a time that no device sends");
             require(impulse.startnr >= 0 && impulse.startnr <= highestNumber, "a bib that nobody wears");
+        };
+        bool inDownload = false;
+        QByteArrayView rest = bytes;
+        while (const auto line = firstLine(rest, device.framing, inDownload)) {
+            read(line->text);
             rest = rest.sliced(line->length);
             inDownload = line->isRecalled;
         }
+        if (const auto stray = strayLine(rest, device.framing)) // what a pause leaves
+            read(*stray);
     }
 }
 
