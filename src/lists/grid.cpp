@@ -121,7 +121,7 @@ void Grid::setUpLook(const ListClass &listClass)
     setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollMode(ScrollPerPixel); // columns that do not fit the window are scrolled to
 
     disconnect(horizontalHeader(), &QHeaderView::sectionPressed, this,
                nullptr); // a header sorts; it selects nothing
@@ -381,12 +381,15 @@ void Grid::sortBy(int column)
     emit moved();
 }
 
+/// The list scrolls up or down to the row, and stays where the user scrolled it sideways.
 void Grid::moveTo(int screenRow, int column)
 {
     const QScopedValueRollback acting(m_isHostActing, true);
+    const int across = horizontalScrollBar()->value();
     const QModelIndex cell = m_model->index(screenRow, std::max(column, 0));
     selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(cell);
+    horizontalScrollBar()->setValue(across);
 }
 
 bool Grid::moveToEditableCell(int step)

@@ -89,7 +89,8 @@ QString TextKat(Database &db, RaceKey race, Disky &row)
         return categoryNeeded;
     if (candidates.size() == 1 && candidates.front().status.startsWith(status::QLF)) {
         takeCompetitor(row, candidates.front(), FinisherFound);
-        row.kat = candidates.front().kat;
+        if (row.kat.isEmpty()) // a category typed stays as it was typed
+            row.kat = candidates.front().kat;
         return {};
     }
     row.startc = 0;

@@ -30,7 +30,8 @@ bool namesCompetitor(QStringView field);
 bool awaitsCategory(const Disky &row);
 
 /// `TextKat`: fills the row with the finisher who wears its bib number, in any race held on the day of
-/// `race`. Whoever the row held before leaves it. Returns what to tell the user; empty when all is well.
+/// `race`. Whoever the row held before leaves it; a category typed into it stays as typed. Returns what to
+/// tell the user; empty when all is well.
 QString TextKat(Database &db, RaceKey race, Disky &row);
 
 /// Stores an edited cell, through `TextKat` if it names the competitor, and returns what that says.

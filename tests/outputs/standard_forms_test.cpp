@@ -349,5 +349,27 @@ TEST_F(StandardForms, ThePerformanceAnalysisHeadsTheStatusOfARunThatEndedWithout
     }
 }
 
+TEST_F(StandardForms, ThePerformanceAnalysisLeavesBlankASegmentThatWasNotSkied)
+{
+    givenSeries(16);
+    const Skier fallen = sampleSkier(3);
+    Kolozavodnika record = runRecord(fallen.kod, 1, printed);
+    db().change(record, [](Kolozavodnika &run) { run.timeim1 = 30.12_sec; });
+    givenRun(fallen.kod, 1, status::DNF, {}, printed);
+
+    const ReportContent content = contentOf(outputNamed("Command22"), StandardGb);
+    const Records &table = content.tables.at("performance");
+    const auto row = std::ranges::find_if(table.rows, [&](const Record &each) {
+        return each[size_t(table.indexOf(u"prijmeni"))] == Value(fallen.prijmeni);
+    });
+    ASSERT_NE(row, table.rows.end());
+    EXPECT_EQ(valueAs<Time>((*row)[size_t(table.indexOf(u"r1i1fi"))]), -30.12_sec);
+
+    const QStringList line = printedPages(content, "segments").first().filter(fallen.prijmeni);
+    ASSERT_THAT(line, testing::SizeIs(1));
+    EXPECT_THAT(line.first().simplified().toStdString(),
+                AllOf(HasSubstr(" 30.12 "), HasSubstr(" DNF"), Not(HasSubstr("-30.12"))));
+}
+
 } // namespace
 } // namespace quendo

@@ -106,13 +106,15 @@ TEST_F(DiskyTest, OnlyOneFinisherOfTheDayIsTaken)
     }
 }
 
-TEST_F(DiskyTest, ACategoryIsTheSameInLowerCase)
+TEST_F(DiskyTest, ACategoryIsTheSameInLowerCaseAndStaysAsTyped)
 {
     open();
     add("7\nzy\n");
     add("7\nmI\n");
     EXPECT_THAT(labelsOf(*form), IsEmpty());
-    EXPECT_THAT(rowsOf(list(), {0, 1, 2, 3}), ElementsAre("7|ZY|201|3", "7|MI|101|1"));
+    EXPECT_THAT(rowsOf(list(), {0, 1, 2, 3}), ElementsAre("7|zy|201|3", "7|mI|101|1"));
+    const auto rows = db().rows<Disky>();
+    EXPECT_THAT(std::vector({rows.at(0).kat, rows.at(1).kat}), ElementsAre("zy", "mI"));
 
     user.click(*form, "Potvrdit diskvalifikace ");
     EXPECT_EQ(entry(201, women).status, "DSQ1");

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 namespace quendo {
@@ -274,9 +275,61 @@ TEST_F(TimingByHand, FitsTheSmallestScreenWithNoColumnCutOff)
             choose("POR", bibsIn("POR").section(u' ', 2, 2).toInt());
             User::photograph(form(), QString("mereni-%1-%2").arg(type).arg(kz));
             EXPECT_EQ(form().size(), QSize(1340, 700));
-            for (const Grid *grid : form().findChildren<Grid *>())
+            for (const Grid *grid : form().findChildren<Grid *>()) {
                 EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width())
                     << qPrintable(grid->objectName());
+                EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << qPrintable(grid->objectName());
+            }
+        }
+    }
+}
+
+TEST_F(TimingByHand, AListThatDoesNotFitScrollsToItsLastColumn)
+{
+    open();
+    finish("WFS", 12, "50");
+    finish("WFS", 13, "51");
+    choose("QLF", 12);
+    willType("14\tMalý\t628.1\n");
+    user.click(form(), "> DSQ");
+    open(2);
+    finish("WFS", 13, "52");
+    choose("QLF", 13);
+    willType("14\tMalý\t628.1\n");
+    user.click(form(), "> DSQ");
+
+    for (const int kz : {1, 2}) {
+        open(kz);
+        form().showNormal();
+        for (const int width : {1270, 1024}) {
+            SCOPED_TRACE(QString("run %1, %2 px").arg(kz).arg(width).toStdString());
+            form().resize(width, 700);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(form().width(), width);
+            Grid &dsq = list("DSQ");
+            QScrollBar &across = *dsq.horizontalScrollBar();
+            ASSERT_TRUE(across.isVisible());
+            across.triggerAction(QAbstractSlider::SliderToMaximum);
+            User::photograph(form(), QString("mereni-%1-%2").arg(width).arg(kz));
+            const int last = dsq.model()->columnCount() - 1;
+            const QHeaderView &header = *dsq.horizontalHeader();
+            const auto lastColumnShows = [&] {
+                const int left = header.sectionViewportPosition(last);
+                return dsq.viewport()->rect().contains(dsq.visualRect(dsq.model()->index(0, last)))
+                       && left >= 0 && left + header.sectionSize(last) <= header.viewport()->width();
+            };
+            EXPECT_TRUE(lastColumnShows());
+            const QString caption = dsq.model()->headerData(last, Qt::Horizontal).toString();
+            const QFont font = dsq.model()->headerData(last, Qt::Horizontal, Qt::FontRole).value<QFont>();
+            EXPECT_EQ(caption, "Branka");
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(caption)
+                          + 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header),
+                      header.sectionSize(last));
+            EXPECT_EQ(rowsOf(dsq, {0, 4}), Rows({QString("%1|14").arg(kz == 1 ? 12 : 13)}));
+
+            user.click(form(), "Obnovit zobrazení"); // as every impulse does
+            EXPECT_TRUE(lastColumnShows());
+            across.triggerAction(QAbstractSlider::SliderToMinimum);
         }
     }
 }

@@ -17,6 +17,7 @@ void dress(Grid &list, const BoardList &look)
     list.verticalHeader()->hide();
     list.verticalHeader()->setDefaultSectionSize(look.rowhgt);
     list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list.setFrameShape(QFrame::NoFrame);
     list.setShowGrid(false);
     list.setFocusPolicy(Qt::NoFocus);
