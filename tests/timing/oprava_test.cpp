@@ -96,6 +96,22 @@ TEST_F(OpravaTest, EachStatusWritesOnlyItsOwnFields)
     }
 }
 
+TEST_F(OpravaTest, InSecondsAloneTheIntermediateAndTheRunTimeAreWholeSeconds)
+{
+    // timed by hand from a start of 0
+    givenRecord({.status = "QLF", .finish = 71.3_sec, .timefinish = 71.3_sec, .timeim1 = 65.12_sec});
+    open(TimeFormat::Seconds);
+    EXPECT_EQ(box("timeim1", "seconds").text(), "65.12");
+    EXPECT_EQ(box("timefinish", "seconds").text(), "71.30");
+    EXPECT_EQ(box("finish", "seconds").text(), "11.30"); // a time of day keeps its hidden hours and minutes
+    User::photograph(*dialog, "oprava-sekundy");
+
+    user.fill(box("timeim1", "seconds"), "31,2\t");
+    user.fill(box("timefinish", "seconds"), "68,50");
+    user.click(*dialog, "OK");
+    EXPECT_EQ(stored(), "QLF|0.000|31.200|71.300|68.500|0|");
+}
+
 TEST_F(OpravaTest, HiddenPartsStillCountAndATypedRunTimeHolds)
 {
     givenRecord({.status = "QLF", .start = 36000_sec, .finish = 36071.3_sec, .timefinish = 71.3_sec});

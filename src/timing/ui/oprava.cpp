@@ -82,9 +82,10 @@ Oprava::Oprava(Office &office, RunKey run, int kod, TimeFormat format, QWidget *
     , m_name(heading({}))
     , m_options(new QButtonGroup(this))
     , m_start(new TimeBoxes(format))
-    , m_intermediate(new TimeBoxes(format, u'.', format == TimeFormat::Minutes ? 3 : TimeBoxes::longestTotal))
+    , m_intermediate(new TimeBoxes(format, u'.', format == TimeFormat::Minutes ? 3 : TimeBoxes::longestTotal,
+                                   Counting::SinceStart))
     , m_finish(new TimeBoxes(format))
-    , m_runTime(new TimeBoxes(format))
+    , m_runTime(new TimeBoxes(format, u'.', TimeBoxes::longestTotal, Counting::SinceStart))
 {
     QLayout *times = column(
         {timeGroup("Startovní čas", "start", m_start), timeGroup("Mezičas 1", "timeim1", m_intermediate),

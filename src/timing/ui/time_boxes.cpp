@@ -35,8 +35,10 @@ private:
 
 } // namespace
 
-TimeBoxes::TimeBoxes(TimeFormat format, QChar point, int totalDigits)
-    : m_hours(new TextField(Input::digits(2)))
+TimeBoxes::TimeBoxes(TimeFormat format, QChar point, int totalDigits, Counting counting)
+    : m_format(format)
+    , m_counting(counting)
+    , m_hours(new TextField(Input::digits(2)))
     , m_minutes(new TextField(Input::digits(format == TimeFormat::Minutes ? 1 : 2)))
     , m_seconds(format == TimeFormat::Minutes ? new SecondsField(2, point, 2) : new SecondsField(3, point))
     , m_total(new SecondsField(totalDigits, point))
@@ -74,7 +76,7 @@ Time TimeBoxes::total() const
 
 void TimeBoxes::setTime(Time time)
 {
-    const TimeParts parts = TimeParts::of(time);
+    const TimeParts parts = TimeParts::of(time, m_format, m_counting);
     m_hours->setValue(parts.hours);
     m_minutes->setValue(parts.minutes);
     m_seconds->setValue(valueAs<Decimal<2>>(parts.seconds));

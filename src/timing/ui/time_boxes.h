@@ -16,7 +16,8 @@ class TimeBoxes : public QWidget
 
 public:
     /// `point` is the decimal separator shown; both may be typed.
-    explicit TimeBoxes(TimeFormat format, QChar point = u'.', int totalDigits = longestTotal);
+    explicit TimeBoxes(TimeFormat format, QChar point = u'.', int totalDigits = longestTotal,
+                       Counting counting = Counting::SinceMidnight);
 
     Time total() const;
     /// Shows the time rounded to hundredths.
@@ -34,6 +35,8 @@ protected:
 private:
     void addUp();
 
+    TimeFormat m_format;
+    Counting m_counting;
     TextField *m_hours;
     TextField *m_minutes;
     TextField *m_seconds;
