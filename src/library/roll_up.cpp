@@ -9,11 +9,6 @@ namespace {
 
 using namespace status;
 
-Time hundredths(Time time)
-{
-    return time.truncated(2);
-}
-
 bool isOneOf(const QString &value, std::initializer_list<QLatin1String> statuses)
 {
     return std::ranges::any_of(statuses, [&](QLatin1String candidate) { return value == candidate; });
@@ -64,6 +59,11 @@ void rollUp(Database &db, const std::vector<Zavodnik> &entries, const std::vecto
 }
 
 } // namespace
+
+Time hundredths(Time time)
+{
+    return time.truncated(2);
+}
 
 Zavodnik rolledUp(Zavodnik entry, const Kolozavodnika *run1, const Kolozavodnika *run2)
 {

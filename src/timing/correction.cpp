@@ -39,7 +39,7 @@ Kolozavodnika corrected(Kolozavodnika record, const Correction &correction)
 
 Time offeredRunTime(Time start, Time finish)
 {
-    return finish - start;
+    return hundredths(finish - start);
 }
 
 bool isOvertaken(Database &db, const Kolozavodnika &shown, const Correction &correction)

@@ -18,8 +18,9 @@ struct Correction
     GateReport report;
 };
 
-/// The run time that a correction offers once its start or finish is typed. It is negative for a finish
-/// before the start: that is refused only when the correction is written.
+/// The run time that a correction offers once its start or finish is typed: the one that the entry would
+/// take from them. It is negative for a finish before the start: that is refused only when the correction
+/// is written.
 Time offeredRunTime(Time start, Time finish);
 
 /// Whether a timing device has written a time since the record was read, and the correction would

@@ -8,10 +8,14 @@ constexpr qint64 secondsPerHour = 3600;
 
 } // namespace
 
-TimeParts TimeParts::of(Time time)
+TimeParts TimeParts::of(Time time, TimeFormat format, Counting counting)
 {
     time = time.rounded(2);
     TimeParts parts;
+    if (format == TimeFormat::Seconds && counting == Counting::SinceStart) {
+        parts.seconds = time;
+        return parts;
+    }
     parts.hours = int(time.wholePart() / secondsPerHour);
     parts.minutes = int(time.wholePart() % secondsPerHour / secondsPerMinute);
     parts.seconds = time - parts.total();

@@ -11,6 +11,12 @@ enum class TimeFormat {
     Hours = 3,   ///< 10:01:11.30
 };
 
+/// What a time counts from.
+enum class Counting {
+    SinceMidnight, ///< a start or a finish: a time of day
+    SinceStart,    ///< an intermediate or a run time
+};
+
 /// A time as it is typed. Minutes and seconds above 59 simply count.
 struct TimeParts
 {
@@ -18,8 +24,10 @@ struct TimeParts
     int minutes = 0;
     Time seconds;
 
-    /// Of the time rounded to hundredths.
-    static TimeParts of(Time time);
+    /// Of the time rounded to hundredths, as the format shows it. A time since the start typed in seconds
+    /// is seconds alone. Any other time is split into hours, minutes and seconds, a part that the format
+    /// hides too, so that a time of day keeps its hours when only its seconds are typed.
+    static TimeParts of(Time time, TimeFormat format, Counting counting);
 
     Time total() const;
 };

@@ -72,8 +72,8 @@ TEST_F(OpravaTest, EachStatusWritesOnlyItsOwnFields)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"Na startu", "WFS|100.004|30.000|161.236|61.230|0|"},
-        {"Na trati", "OTC|100.000|30.000|161.236|61.230|0|"},
-        {"V cíli", "QLF|100.000|30.000|161.240|61.230|0|"},
+        {"Na trati", "OTC|100.004|30.000|161.236|61.230|0|"},
+        {"V cíli", "QLF|100.004|30.000|161.236|61.230|0|"},
         {"DNS", "DNS|100.004|30.000|161.236|61.230|0|"},
         {"DNF", "DNF|100.004|30.000|161.236|61.230|0|"},
         {"DSQ", "DSQ|100.004|30.000|161.236|61.230|8|Malý"},
@@ -94,6 +94,46 @@ TEST_F(OpravaTest, EachStatusWritesOnlyItsOwnFields)
         user.click(*dialog, "OK");
         EXPECT_EQ(stored(), record);
     }
+}
+
+TEST_F(OpravaTest, OnlyTheTimesChangedAreWrittenAndTheRunTimeIsCutAsRanked)
+{
+    // as a RaceTime2 gives them: 9:02:00.123 and 9:03:11.360, ranked 1:11.23
+    givenRecord({.status = "QLF",
+                 .start = 32520.123_sec,
+                 .finish = 32591.36_sec,
+                 .timefinish = 71.237_sec,
+                 .timeim1 = 30.456_sec});
+    open();
+    user.clickIn(box("start", "hours"));
+    user.type(QString(u'\t').repeated(11)); // through start, intermediate and finish to the finish total
+    user.clickIn(box("start", "total"));
+    EXPECT_EQ(box("timefinish", "total").text(), "71.24"); // rounded, as loaded
+    user.click(*dialog, "OK");
+    EXPECT_EQ(stored(), "QLF|32520.123|30.456|32591.360|71.237|0|");
+    EXPECT_EQ(entry(1).timesofar, 71.23_sec);
+
+    user.fill(box("finish", "seconds"), "11.37\t"); // 32591.37 - 32520.123 = 71.247
+    EXPECT_EQ(box("timefinish", "total").text(), "71.24");
+    user.click(*dialog, "OK");
+    EXPECT_EQ(stored(), "QLF|32520.123|30.456|32591.370|71.240|0|");
+    EXPECT_EQ(entry(1).timesofar, 71.24_sec);
+}
+
+TEST_F(OpravaTest, InSecondsAloneTheIntermediateAndTheRunTimeAreWholeSeconds)
+{
+    // timed by hand from a start of 0
+    givenRecord({.status = "QLF", .finish = 71.3_sec, .timefinish = 71.3_sec, .timeim1 = 65.12_sec});
+    open(TimeFormat::Seconds);
+    EXPECT_EQ(box("timeim1", "seconds").text(), "65.12");
+    EXPECT_EQ(box("timefinish", "seconds").text(), "71.30");
+    EXPECT_EQ(box("finish", "seconds").text(), "11.30"); // a time of day keeps its hidden hours and minutes
+    User::photograph(*dialog, "oprava-sekundy");
+
+    user.fill(box("timeim1", "seconds"), "31,2\t");
+    user.fill(box("timefinish", "seconds"), "68,50");
+    user.click(*dialog, "OK");
+    EXPECT_EQ(stored(), "QLF|0.000|31.200|71.300|68.500|0|");
 }
 
 TEST_F(OpravaTest, HiddenPartsStillCountAndATypedRunTimeHolds)

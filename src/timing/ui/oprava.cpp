@@ -82,9 +82,10 @@ Oprava::Oprava(Office &office, RunKey run, int kod, TimeFormat format, QWidget *
     , m_name(heading({}))
     , m_options(new QButtonGroup(this))
     , m_start(new TimeBoxes(format))
-    , m_intermediate(new TimeBoxes(format, u'.', format == TimeFormat::Minutes ? 3 : TimeBoxes::longestTotal))
+    , m_intermediate(new TimeBoxes(format, u'.', format == TimeFormat::Minutes ? 3 : TimeBoxes::longestTotal,
+                                   Counting::SinceStart))
     , m_finish(new TimeBoxes(format))
-    , m_runTime(new TimeBoxes(format))
+    , m_runTime(new TimeBoxes(format, u'.', TimeBoxes::longestTotal, Counting::SinceStart))
 {
     QLayout *times = column(
         {timeGroup("Startovní čas", "start", m_start), timeGroup("Mezičas 1", "timeim1", m_intermediate),
@@ -92,10 +93,8 @@ Oprava::Oprava(Office &office, RunKey run, int kod, TimeFormat format, QWidget *
     setLayout(column({competitorBoxes(), row({statusOptions(), {times, 1}}), reportBoxes(), stretch,
                       row({stretch, new Button("OK", [this] { apply(); }), backButton("Zavřít")})}));
 
-    for (const TimeBoxes *boxes : {m_start, m_finish}) {
-        connect(boxes, &TimeBoxes::settled, this,
-                [this] { m_runTime->setTime(offeredRunTime(m_start->total(), m_finish->total())); });
-    }
+    for (const TimeBoxes *boxes : {m_start, m_finish})
+        connect(boxes, &TimeBoxes::settled, this, &Oprava::offerRunTime);
     m_report.show(GateReport());
     if (const auto entry = office.db().find<Zavodnik>(run.race, kod))
         showCompetitor(*entry);
@@ -187,6 +186,15 @@ void Oprava::showTimes()
     m_intermediate->setTime(record.timeim1);
     m_finish->setTime(record.finish);
     m_runTime->setTime(record.timefinish);
+}
+
+/// Whenever the start or the finish settles. A mere click into them, while none of the three times has
+/// been typed in, keeps the stored run time, thousandths and all.
+void Oprava::offerRunTime()
+{
+    if (m_start->holdsTimeGiven() && m_finish->holdsTimeGiven() && m_runTime->holdsTimeGiven())
+        return;
+    m_runTime->setTime(offeredRunTime(m_start->total(), m_finish->total()));
 }
 
 void Oprava::apply()

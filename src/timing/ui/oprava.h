@@ -35,6 +35,7 @@ private:
     void showRecord();
     void showOption();
     void showTimes();
+    void offerRunTime();
     void apply();
 
     Office &m_office;

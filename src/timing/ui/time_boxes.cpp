@@ -35,8 +35,10 @@ private:
 
 } // namespace
 
-TimeBoxes::TimeBoxes(TimeFormat format, QChar point, int totalDigits)
-    : m_hours(new TextField(Input::digits(2)))
+TimeBoxes::TimeBoxes(TimeFormat format, QChar point, int totalDigits, Counting counting)
+    : m_format(format)
+    , m_counting(counting)
+    , m_hours(new TextField(Input::digits(2)))
     , m_minutes(new TextField(Input::digits(format == TimeFormat::Minutes ? 1 : 2)))
     , m_seconds(format == TimeFormat::Minutes ? new SecondsField(2, point, 2) : new SecondsField(3, point))
     , m_total(new SecondsField(totalDigits, point))
@@ -62,23 +64,28 @@ TimeBoxes::TimeBoxes(TimeFormat format, QChar point, int totalDigits)
         part->onEdited([this](const Value &) { addUp(); }); // Enter presses "OK" without leaving the box
         connect(part, &TextField::left, this, &TimeBoxes::addUp);
     }
-    m_total->onEdited([this](const Value &) { emit settled(); });
+    m_total->onEdited([this](const Value &) { settle(); });
+    // a total typed as it was shown has still lost its thousandths
+    connect(m_total, &TextField::left, this, &TimeBoxes::settle);
+    for (TextField *box : {m_hours, m_minutes, m_seconds, m_total})
+        connect(box, &QLineEdit::textEdited, this, [this] { m_given.reset(); });
     m_total->installEventFilter(this);
     setTime({});
 }
 
 Time TimeBoxes::total() const
 {
-    return valueAs<Time>(m_total->value());
+    return m_given.value_or(valueAs<Time>(m_total->value()));
 }
 
 void TimeBoxes::setTime(Time time)
 {
-    const TimeParts parts = TimeParts::of(time);
+    const TimeParts parts = TimeParts::of(time, m_format, m_counting);
     m_hours->setValue(parts.hours);
     m_minutes->setValue(parts.minutes);
     m_seconds->setValue(valueAs<Decimal<2>>(parts.seconds));
     m_total->setValue(valueAs<Decimal<2>>(parts.total()));
+    m_given = m_settled = time;
 }
 
 bool TimeBoxes::eventFilter(QObject *, QEvent *event)
@@ -93,6 +100,14 @@ void TimeBoxes::addUp()
     const TimeParts parts{valueAs<int>(m_hours->value()), valueAs<int>(m_minutes->value()),
                           valueAs<Time>(m_seconds->value())};
     m_total->setValue(valueAs<Decimal<2>>(parts.total()));
+    settle();
+}
+
+void TimeBoxes::settle()
+{
+    if (total() == m_settled)
+        return;
+    m_settled = total();
     emit settled();
 }
 

@@ -16,16 +16,22 @@ class TimeBoxes : public QWidget
 
 public:
     /// `point` is the decimal separator shown; both may be typed.
-    explicit TimeBoxes(TimeFormat format, QChar point = u'.', int totalDigits = longestTotal);
+    explicit TimeBoxes(TimeFormat format, QChar point = u'.', int totalDigits = longestTotal,
+                       Counting counting = Counting::SinceMidnight);
 
+    /// The time last given, to the thousandth, until the user types into any of the boxes; then the
+    /// total as it stands.
     Time total() const;
     /// Shows the time rounded to hundredths.
     void setTime(Time time);
+    /// Nothing has been typed since the time was given.
+    bool holdsTimeGiven() const { return m_given.has_value(); }
 
     static constexpr int longestTotal = 6;
 
 signals:
-    /// The user has left a part, clicked into the total or changed it: the total now stands as it is meant.
+    /// The user has changed the total, by its parts or by typing it, or has clicked into it: the total now
+    /// stands as it is meant. Passing through the boxes without typing changes nothing.
     void settled();
 
 protected:
@@ -33,11 +39,16 @@ protected:
 
 private:
     void addUp();
+    void settle();
 
+    TimeFormat m_format;
+    Counting m_counting;
     TextField *m_hours;
     TextField *m_minutes;
     TextField *m_seconds;
     TextField *m_total;
+    std::optional<Time> m_given;
+    Time m_settled; ///< the total when the user was last told
 };
 
 } // namespace quendo

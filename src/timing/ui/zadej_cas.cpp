@@ -38,7 +38,7 @@ std::optional<Time> ZadejCas::ask(QWidget *parent, TimeKind kind, TimeFormat for
                                   std::optional<Time> now)
 {
     auto *boxes = new TimeBoxes(now ? TimeFormat::Hours : format, u',');
-    boxes->setTime(now.value_or(Time()));
+    boxes->setTime(now.value_or(Time()).rounded(2)); // the clock's thousandths are not shown, so not given
 
     ZadejCas dialog(promptFor(kind) + rightAligned(startnr, 3), boxes, parent);
     return dialog.exec() == Accepted ? std::optional(boxes->total()) : std::nullopt;
