@@ -5,6 +5,7 @@
 #include "support/readers.h"
 
 #include <QButtonGroup>
+#include <QLineEdit>
 #include <QPrintDialog>
 
 namespace quendo {
@@ -224,6 +225,27 @@ TEST_F(Dispatching, DirectPrintAsksForThePrinterExceptWhereAnOutputOnlyPreviews)
     run("51A");
     ASSERT_EQ(queue.jobs().size(), 1);
     EXPECT_THAT(pagesOf(queue.jobs().first()), ElementsAre(ElementsAre("Závod 3")));
+}
+
+TEST_F(Dispatching, APreviewPrintsItsPdfIntoTheWorkingFolder)
+{
+    const PrintQueue queue;
+    const QString pdf = path("OFICIÁLNÍ VÝSLEDKY.pdf");
+    user.willMeet<Preview>([&](Preview &preview) {
+        user.willMeet<QPrintDialog>([&](QPrintDialog &dialog) {
+            auto &printers = child<QComboBox>(dialog, "printers");
+            EXPECT_EQ(printers.currentText(), "kancelar"); // the printer is still what it offers first
+            EXPECT_EQ(child<QLineEdit>(dialog, "filename").text(), pdf);
+            user.choose(printers, "Tisk do souboru (PDF)");
+            dialog.accept();
+        });
+        user.click(preview, "Tisk...");
+    });
+    run("72A");
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+    EXPECT_THAT(queue.jobs(), IsEmpty());
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_THAT(pagesOf(pdf).value(0), testing::Contains("OFICIÁLNÍ VÝSLEDKY Špičák"));
 }
 
 TEST_F(Dispatching, CopiesOfAListArePrintedSheetBySheetWithNothingCutOff)

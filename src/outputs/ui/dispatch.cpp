@@ -75,9 +75,9 @@ void Dispatch::deliverReport(const Output &output, const ReportTemplate &chosen,
     requireForm(m_office.folder(), content.form); // a penalty code has a form of its own
     const Report report = Report::load(m_office.folder(), content.form, content.data());
     if (output.printsDirectly(job.options))
-        printWithDialog(m_parent->window(), report, content.header.tit3);
+        printWithDialog(m_parent->window(), report, content.header.tit3, m_office.folder());
     else
-        Preview::show(m_parent->window(), report, content.header.tit3, m_previewSize);
+        Preview::show(m_parent->window(), report, content.header.tit3, m_office.folder(), m_previewSize);
 }
 
 void Dispatch::printCopies(const WrittenList &list, int copies)

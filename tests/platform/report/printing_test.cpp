@@ -65,7 +65,7 @@ TEST_F(Printing, ThePreviewTurnsPagesAndPrintsThoseChosenInTheDialog)
         });
         user.click(preview, "Tisk...");
     });
-    Preview::show(nullptr, threePages(), "Výsledky");
+    Preview::show(nullptr, threePages(), "Výsledky", folder);
     EXPECT_THAT(user.takeMessages(), testing::IsEmpty());
 
     ASSERT_EQ(queue.jobs().size(), 1);

@@ -118,7 +118,7 @@ void Designer::addPicture()
 
 void Designer::preview()
 {
-    Preview::show(this, Report(form(), m_draft.catalog().data()), QFileInfo(m_path).fileName());
+    Preview::show(this, Report(form(), m_draft.catalog().data()), QFileInfo(m_path).fileName(), m_folder);
 }
 
 bool Designer::save()

@@ -10,21 +10,22 @@
 
 namespace quendo {
 
-void Preview::show(QWidget *parent, const Report &report, const QString &title, Size size)
+void Preview::show(QWidget *parent, const Report &report, const QString &title, const QDir &folder, Size size)
 {
-    Preview preview(parent, report, title);
+    Preview preview(parent, report, title, folder);
     if (size == Size::Maximised)
         preview.setWindowState(Qt::WindowMaximized);
     preview.exec();
 }
 
-Preview::Preview(QWidget *parent, const Report &report, const QString &title)
+Preview::Preview(QWidget *parent, const Report &report, const QString &title, const QDir &folder)
     : Form(title.trimmed().isEmpty() ? "Náhled" : "Náhled - " + title.trimmed(), parent)
     , m_report(report)
     , m_pages(new PageView(report))
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    auto *print = new Button("Tisk...", [this, title] { printWithDialog(this, m_report, title); });
+    auto *print =
+        new Button("Tisk...", [this, title, folder] { printWithDialog(this, m_report, title, folder); });
     print->setShortcut(QKeySequence::Print);
     print->setToolTip(print->shortcut().toString(QKeySequence::NativeText));
 

@@ -15,13 +15,14 @@ class Preview : public Form
 public:
     enum class Size { Normal, Maximised };
 
-    /// Returns when the user has closed the window.
-    static void show(QWidget *parent, const Report &report, const QString &title, Size size = Size::Normal);
+    /// Returns when the user has closed the window. Its printer dialog offers a PDF file in `folder`.
+    static void show(QWidget *parent, const Report &report, const QString &title, const QDir &folder,
+                     Size size = Size::Normal);
 
     const Report &report() const { return m_report; }
 
 private:
-    Preview(QWidget *parent, const Report &report, const QString &title);
+    Preview(QWidget *parent, const Report &report, const QString &title, const QDir &folder);
 
     QLayout *pageControls();
     QLayout *zoomControls();

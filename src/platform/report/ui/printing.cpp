@@ -60,6 +60,15 @@ void paintPages(QPrinter &printer, const Report &report)
         throw Failure("Sestavu se nepodařilo vytisknout.", failureTitle);
 }
 
+/// Qt's dialog would offer the home folder, where an office does not look for its outputs.
+void offerPdfIn(QPrinter &printer, const QDir &folder)
+{
+    const QString name = printer.docName().isEmpty() ? "sestava" : printer.docName();
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    printer.setOutputFileName(outputPath(folder, name + ".pdf"));
+    printer.setOutputFormat(format); // the name chose PDF; the printer is still the one offered first
+}
+
 void print(QPrinter &printer, const Report &report)
 {
     const QString target = printer.outputFileName();
@@ -79,10 +88,11 @@ void print(QPrinter &printer, const Report &report)
 
 } // namespace
 
-bool printWithDialog(QWidget *parent, const Report &report, const QString &title)
+bool printWithDialog(QWidget *parent, const Report &report, const QString &title, const QDir &folder)
 {
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer, report, title);
+    offerPdfIn(printer, folder);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinMax(1, report.pageCount());

@@ -7,7 +7,8 @@ class QWidget;
 namespace quendo {
 
 /// Asks for the printer, the pages and the copies, and prints. False if the user cancelled.
-bool printWithDialog(QWidget *parent, const Report &report, const QString &title);
+/// A PDF file is offered in `folder`, named after the title.
+bool printWithDialog(QWidget *parent, const Report &report, const QString &title, const QDir &folder);
 
 /// One copy, without a dialog. Throws a Failure if there is no printer or it refuses the job.
 void printOnDefaultPrinter(const Report &report, const QString &title);
