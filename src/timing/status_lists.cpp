@@ -134,6 +134,20 @@ StatusLists updatujcursory(Database &db, RunKey run, Time now)
     return lists;
 }
 
+std::optional<int> nextToFinish(const StatusRows &onCourse, int kz)
+{
+    const auto startOrder = startOrderIn(kz);
+    const auto startedEarlier = [&](const StatusRow &one, const StatusRow &other) {
+        return std::tie(one.nstart, one.*startOrder) < std::tie(other.nstart, other.*startOrder);
+    };
+    const StatusRow *first = nullptr;
+    for (const StatusRow &row : onCourse) {
+        if (row.nstart > Time() && (!first || startedEarlier(row, *first)))
+            first = &row;
+    }
+    return first ? std::optional(first->kod) : std::nullopt;
+}
+
 void advanceClock(StatusRows &onCourse, Time now)
 {
     for (StatusRow &row : onCourse)

@@ -161,7 +161,8 @@ TEST_F(DeviceTiming, TheOperatorSteersTheQueuesAndReassignsAWrongImpulse)
     choose("WFS", 13);
     device.send(raceTimeLine(start, 36000_sec) + raceTimeLine(start, 36030_sec));
     EXPECT_EQ(bibsIn("OTC"), "11 13");
-    device.send(raceTimeLine(finish, 36051.234_sec)); // 13's, but 11 heads the list
+    choose("OTC", 11);
+    device.send(raceTimeLine(finish, 36051.234_sec)); // 13's, but the operator chose 11
 
     user.click(form(), "^ Na Trať");
     EXPECT_EQ(shownLines(), "3");
@@ -176,6 +177,42 @@ TEST_F(DeviceTiming, TheOperatorSteersTheQueuesAndReassignsAWrongImpulse)
     EXPECT_EQ(std::tie(started.start, started.timediff, started.radekstart), std::tuple(36030_sec, 0_sec, 2));
     EXPECT_EQ(recordOf(11).radekstart, 0);
     EXPECT_EQ(states(), "111");
+}
+
+/// A finish goes to the racer on the course who started first, whatever the order of the list, and the
+/// list stands on him.
+TEST_F(DeviceTiming, ARacerWhoStartsAgainAfterAFalseStartFinishesBehindThoseWhoStartedBeforeHim)
+{
+    listen("HeuerDay");
+    device.send("T       201 M1  9:00:00.000000\r"
+                "T       202 M1  9:00:30.000000\r"
+                "T-      201 M1  9:00:00.000000\r"   // 11's
+                "T       203 M1  9:01:00.000000\r"); // 11 again
+    EXPECT_EQ(bibsIn("OTC"), "11 12");
+    EXPECT_EQ(list("OTC").currentValue(u"startnr"), Value(12));
+    User::photograph(form(), "mereni-po-chybnem-startu");
+
+    device.send("T       204 M2  9:01:20.000000\r");
+    EXPECT_EQ(list("OTC").currentValue(u"startnr"), Value(11));
+    device.send("T       205 M2  9:01:59.000000\r");
+    EXPECT_EQ(rowsOf(list("POR"), {1, 5}), Rows({"12|0:50.00", "11|0:59.00"}));
+}
+
+TEST_F(DeviceTiming, ARacerWhoseStartWasTakenBackFinishesBehindThoseWhoStartedBeforeHim)
+{
+    givenRun(codeOf(14), 1, OTC); // sent on the course by hand, without a start
+    listen("RaceTime");
+    device.send(raceTimeLine(start, 36000_sec) + raceTimeLine(start, 36030_sec));
+    user.click(form(), "^ Na Start"); // 11: the jury has him start again
+    device.send(raceTimeLine(start, 36060_sec));
+    EXPECT_EQ(bibsIn("OTC"), "11 12 14");
+    EXPECT_EQ(list("OTC").currentValue(u"startnr"), Value(12));
+
+    device.send(raceTimeLine(finish, 36080_sec));
+    EXPECT_EQ(list("OTC").currentValue(u"startnr"), Value(11));
+    device.send(raceTimeLine(finish, 36115_sec));
+    EXPECT_EQ(rowsOf(list("POR"), {1, 5}), Rows({"12|0:50.00", "11|0:55.00"}));
+    EXPECT_EQ(list("OTC").currentValue(u"startnr"), Value(14));
 }
 
 /// What real streams hold beside plain lines, and what it must leave: the racers on the course with their

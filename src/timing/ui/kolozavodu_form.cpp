@@ -4,6 +4,7 @@
 #include "library/roll_up.h"
 #include "library/ui/backup_actions.h"
 #include "platform/ui/messages.h"
+#include "timing/devices.h"
 #include "timing/run_setup.h"
 #include "timing/ui/device_panel.h"
 #include "timing/ui/list_mark.h"
@@ -24,6 +25,13 @@ constexpr int gap = 4;
 constexpr StatusGrids::Counters counters{
     {{"< Start : ", "DNS > : "}, {"< Trať : ", "DNF > : "}, {"< Cíl : ", "DSQ > : "}}};
 
+/// Whether the device gives a finish to the row on which the on-course list stands.
+bool finishesByQueue(const QString &typmereni)
+{
+    const Device *device = deviceOf(typmereni);
+    return device && device->assignment == Device::Assignment::ByQueue;
+}
+
 /// Closer than elsewhere, so that six lists fit a small screen.
 QWidget *panel(const QString &name, QLayout *content)
 {
@@ -41,6 +49,7 @@ KolozavoduForm::KolozavoduForm(Office &office, RunKey run, std::optional<StatusL
     , m_run(office.db(), run)
     , m_AktCursor(AktCursor)
     , m_spectators(std::move(spectators))
+    , m_finishesByQueue(finishesByQueue(m_run.typmereni()))
     , m_grids(office, run.kz, counters)
 {
     standInTaskBar();
@@ -211,7 +220,9 @@ void KolozavoduForm::updatujframy()
 void KolozavoduForm::showLists()
 {
     const StatusLists lists = updatujcursory(m_office.db(), m_run.key());
-    m_grids.zap(lists, m_run.lastzav());
+    // The row on which the on-course list stands takes the next finish, unless the operator moves it.
+    m_grids.zap(lists, m_run.lastzav(),
+                m_finishesByQueue ? nextToFinish(lists[CUOTC], m_run.key().kz) : std::nullopt);
     m_timing->refresh();
     for (SpectatorWindow *spectators : m_spectators) {
         if (spectators)

@@ -64,6 +64,7 @@ private:
     TimedRun m_run;
     std::optional<StatusList> &m_AktCursor;
     Spectators m_spectators;
+    const bool m_finishesByQueue;
 
     StatusGrids m_grids;
     PerStatusList<ListMark *> m_marks;

@@ -56,15 +56,18 @@ StatusGrids::StatusGrids(Office &office, int kz, const Counters &counters, Twin 
 
 StatusGrids::~StatusGrids() = default;
 
-void StatusGrids::zap(StatusLists lists, int lastzav)
+void StatusGrids::zap(StatusLists lists, int lastzav, std::optional<int> nextFinisher)
 {
+    const auto standsOn = [&](StatusList list) -> std::optional<int> {
+        return list == CUPOR ? std::nullopt : list == CUOTC ? nextFinisher : std::optional(lastzav);
+    };
     const StatusLists shown = std::exchange(m_lists, std::move(lists));
     for (const StatusList list : allStatusLists) {
         Grid &grid = *m_grids[list];
         if (m_lists[list] != shown[list]) // most lists stay as they were after an impulse
             grid.zap(m_lists[list]);
         grid.setLastzav(lastzav);
-        if (list == CUOTC || list == CUPOR || !grid.standOn(u"kod", lastzav))
+        if (const auto kod = standsOn(list); !kod || !grid.standOn(u"kod", *kod))
             grid.standOnFirst();
         if (m_counters[list])
             m_counters[list]->setText(m_captions[list] + rightAligned(grid.rowCount(), countWidth));

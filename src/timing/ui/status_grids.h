@@ -44,9 +44,10 @@ public:
     Grid *operator[](StatusList list) const { return m_grids[list].get(); }
     QLabel *counter(StatusList list) const { return m_counters[list].get(); }
 
-    /// Shows the lists with the rows of `lastzav` in bold. The on-course list and the ranking stand on
-    /// their first rows; each of the others stands on him if it holds him.
-    void zap(StatusLists lists, int lastzav);
+    /// Shows the lists with the rows of `lastzav` in bold. The ranking stands on its first row, and the
+    /// on-course list on `nextFinisher` if it holds him, else on its first row too; each of the others
+    /// stands on `lastzav` if it holds him, else on its first row.
+    void zap(StatusLists lists, int lastzav, std::optional<int> nextFinisher = std::nullopt);
 
     /// The row on which the list stands; nothing when it is empty.
     std::optional<StatusRow> current(StatusList list) const;
