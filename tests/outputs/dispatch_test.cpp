@@ -5,6 +5,7 @@
 #include "support/readers.h"
 
 #include <QButtonGroup>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
 
@@ -246,6 +247,26 @@ TEST_F(Dispatching, APreviewPrintsItsPdfIntoTheWorkingFolder)
     EXPECT_THAT(queue.jobs(), IsEmpty());
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_THAT(pagesOf(pdf).value(0), testing::Contains("OFICIÁLNÍ VÝSLEDKY Špičák"));
+}
+
+/// Choosing the PDF's file shows the working folder, and leaves its database to the program.
+TEST_F(Dispatching, ThePrintDialogsChoiceOfAFileLeavesTheDatabaseHeld)
+{
+    const PrintQueue queue;
+    user.willMeet<Preview>([&](Preview &preview) {
+        user.willMeet<QPrintDialog>([&](QPrintDialog &dialog) {
+            user.choose(child<QComboBox>(dialog, "printers"), "Tisk do souboru (PDF)");
+            user.willMeet<QFileDialog>([&](QFileDialog &files) {
+                User::awaitListed(files, {"zavod.db", "zavod.db-wal", "zavodlog.db"});
+            });
+            user.click(child<QAbstractButton>(dialog, "fileBrowser"));
+        });
+        user.click(preview, "Tisk...");
+    });
+    run("72A");
+    for (const QString database : {"zavod.db", "zavodlog.db"})
+        EXPECT_TRUE(isRefusedToOthers(database)) << qUtf8Printable(database);
+    EXPECT_THAT(queue.jobs(), IsEmpty());
 }
 
 TEST_F(Dispatching, CopiesOfAListArePrintedSheetBySheetWithNothingCutOff)

@@ -3,6 +3,9 @@
 #include "support/full_disk.h"
 #include "support/office_test.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
+
 namespace quendo {
 namespace {
 
@@ -83,6 +86,25 @@ TEST_F(PointsListsTest, ListsAreImportedCorrectedAndDeleted)
     db().insert(Vlb{{{3}, {.kod = 1}}}); // left without its list by another program
     importBy("Načíst formát Svaz", example("svaz.csv"));
     EXPECT_EQ(db().find<Listiny>(3)->pocet, 6);
+}
+
+TEST_F(PointsListsTest, ImportFromTheWorkingFolderLeavesItsDatabasesToTheProgramAlone)
+{
+    written("AL622com.csv", readFile(example("AL622com.csv")));
+    written("AL622pts.csv", readFile(example("AL622pts.csv")));
+    user.willMeet<QFileDialog>([&](QFileDialog &dialog) {
+        user.choose(child<QComboBox>(dialog, "fileTypeCombo"), "Všechny soubory (*)");
+        User::awaitListed(dialog, {"AL622pts.csv", "zavod.db", "zavod.db-wal", "zavodlog.db"});
+        User::photograph(dialog, "listiny_soubor");
+        child<QLineEdit>(dialog, "fileNameEdit").setText("AL622pts.csv");
+        user.press(Qt::Key_Return);
+    });
+    user.click(form, "Načíst formát FIS");
+    EXPECT_THAT(user.takeMessages(), ElementsAre(loaded));
+
+    for (const QString database : {"zavod.db", "zavodlog.db"})
+        EXPECT_TRUE(isRefusedToOthers(database)) << qUtf8Printable(database);
+    EXPECT_TRUE(QFile::exists(path("zavod.db-wal")));
 }
 
 TEST_F(PointsListsTest, PackageOfAStoredNameIsAskedAbout)

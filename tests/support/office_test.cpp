@@ -14,6 +14,12 @@ void fillBlank(T &field, const std::type_identity_t<T> &usual)
 
 } // namespace
 
+bool OfficeTest::isRefusedToOthers(const QString &database) const
+{
+    const ProgramResult other = runProgram("sqlite3", {path(database), "SELECT count(*) FROM sqlite_master"});
+    return other.exitCode != 0 && other.errors.contains("database is locked");
+}
+
 void OfficeTest::restart(const std::function<void()> &meanwhile)
 {
     m_office.reset();

@@ -25,6 +25,8 @@ protected:
     Database &db() { return m_office->db(); }
     Settings &settings() { return m_office->settings(); }
     QString path(const QString &name) const { return m_folder.filePath(name); }
+    /// Another program is refused the database file of the folder while the office holds it.
+    bool isRefusedToOthers(const QString &database) const;
 
     /// Ends the program and starts it again; `meanwhile` runs while the folder is closed.
     void restart(const std::function<void()> &meanwhile = {});

@@ -6,12 +6,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace quendo {
 namespace {
@@ -232,6 +235,19 @@ void User::willPickFile(const QString &path)
         child<QLineEdit>(dialog, "fileNameEdit").setText(path);
         press(Qt::Key_Return);
     });
+}
+
+void User::awaitListed(const QWidget &fileDialog, const QStringList &names)
+{
+    const auto &files = child<QListView>(fileDialog, "listView");
+    const auto listsAll = [&] {
+        QStringList shown;
+        for (int row = 0; row < files.model()->rowCount(files.rootIndex()); ++row)
+            shown.append(files.model()->index(row, 0, files.rootIndex()).data().toString());
+        return std::ranges::all_of(names, [&](const QString &name) { return shown.contains(name); });
+    };
+    if (!QTest::qWaitFor(listsAll))
+        throw std::runtime_error("the file dialog does not list " + names.join(", ").toStdString());
 }
 
 QStringList User::takeMessages()

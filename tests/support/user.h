@@ -74,6 +74,8 @@ public:
 
     void willAnswer(const QString &caption);
     void willPickFile(const QString &path);
+    /// Waits until a file dialog lists every one of `names`; it lists its folder in the background.
+    static void awaitListed(const QWidget &fileDialog, const QStringList &names);
 
     /// `work` is done in the next modal window, which is then closed unless `work` has closed it.
     template <class Window = QWidget>

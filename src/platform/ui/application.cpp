@@ -5,6 +5,9 @@
 #include "platform/ui/qt_texts.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QMimeDatabase>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QTextStream>
@@ -49,6 +52,43 @@ protected:
     }
 };
 
+/// Tells a file's type by its name alone. Qt's own provider reads a piece of every file in the folder
+/// shown, zavod.db among them; and the first close of that file by this process, whoever opened it, ends
+/// the locks that SQLite holds on it, so that other programs could write into the race behind our back.
+class TypeByName : public QFileIconProvider
+{
+public:
+    QString type(const QFileInfo &info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return type.comment().isEmpty() ? type.name() : type.comment();
+    }
+};
+
+/// Every file dialog, ours and those that Qt opens itself (the print dialog's choice of a file), looks at
+/// no file's content. It lists the folder only once it is shown.
+class FileDialogsByName : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(watched);
+                dialog && dialog->iconProvider() != &m_types)
+                dialog->setIconProvider(&m_types);
+        }
+        return false;
+    }
+
+private:
+    TypeByName m_types;
+};
+
 } // namespace
 
 void prepareApplication(QApplication &application)
@@ -61,6 +101,7 @@ void prepareApplication(QApplication &application)
     font.setPointSize(9);
     QApplication::setFont(font);
     application.installEventFilter(new SpentClickFilter(&application));
+    application.installEventFilter(new FileDialogsByName(&application));
 
     translateQt(application);
 }
