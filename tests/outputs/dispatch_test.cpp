@@ -237,6 +237,7 @@ TEST_F(Dispatching, APreviewPrintsItsPdfIntoTheWorkingFolder)
             auto &printers = child<QComboBox>(dialog, "printers");
             EXPECT_EQ(printers.currentText(), "kancelar"); // the printer is still what it offers first
             EXPECT_EQ(child<QLineEdit>(dialog, "filename").text(), pdf);
+            User::photograph(dialog, "tisk-do-pdf");
             user.choose(printers, "Tisk do souboru (PDF)");
             dialog.accept();
         });

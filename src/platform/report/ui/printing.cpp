@@ -2,11 +2,15 @@
 
 #include "platform/files.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace quendo {
 namespace {
@@ -99,6 +103,11 @@ bool printWithDialog(QWidget *parent, const Report &report, const QString &title
     // Qt's own dialog refuses every list of pages ("1,3"). Its range "from - to" works.
     for (auto *list : dialog.findChildren<QWidget *>(QRegularExpression("^pages(RadioButton|LineEdit)$")))
         list->hide();
+    // The PDF's whole path shows, folder and all, as far as half the screen allows.
+    if (auto *file = dialog.findChild<QLineEdit *>("filename")) {
+        const int wanted = file->fontMetrics().horizontalAdvance(file->text() + "MM");
+        file->setMinimumWidth(std::min(wanted, dialog.screen()->availableGeometry().width() / 2));
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
     print(printer, report);
