@@ -8,7 +8,7 @@
 namespace quendo {
 
 /// How a device ends its lines. A CR LF is one line end too: the LF after a CR is no part of the next
-/// line, and the CR before an LF comes with it where the terminator is stored.
+/// line, and the CR before an LF stays at the end of its own.
 struct Framing
 {
     char terminator = '\r';

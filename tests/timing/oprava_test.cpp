@@ -160,6 +160,7 @@ TEST_F(OpravaTest, ATimeTypedBackAsItWasShownIsKeptToTheThousandth)
             retype(seconds, QString(each.shown).replace(u'.', u','));
             EXPECT_EQ(seconds.text(), each.shown);
             EXPECT_EQ(box("timefinish", "total").text(), "71.24");
+            User::photograph(*dialog, QString("oprava-opsany-%1-%2").arg(int(each.format)).arg(each.group));
             user.click(*dialog, "OK");
             EXPECT_EQ(stored(), "QLF|32520.123|30.456|32591.360|71.237|0|");
             EXPECT_EQ(entry(1).timesofar, 71.23_sec);
