@@ -1,5 +1,6 @@
 #include "library/roll_up.h"
 
+#include "library/times.h"
 #include "platform/database.h"
 
 #include <algorithm>
@@ -59,11 +60,6 @@ void rollUp(Database &db, const std::vector<Zavodnik> &entries, const std::vecto
 }
 
 } // namespace
-
-Time hundredths(Time time)
-{
-    return time.truncated(2);
-}
 
 Zavodnik rolledUp(Zavodnik entry, const Kolozavodnika *run1, const Kolozavodnika *run2)
 {

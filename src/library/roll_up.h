@@ -6,9 +6,6 @@ namespace quendo {
 
 class Database;
 
-/// A run or intermediate time as the race entry holds it and the ranking shows it: cut, never rounded up.
-Time hundredths(Time time);
-
 /// The entry with the times, statuses and disqualification of its run records. Null is a missing record.
 Zavodnik rolledUp(Zavodnik entry, const Kolozavodnika *run1, const Kolozavodnika *run2);
 

@@ -74,6 +74,11 @@ Time Dosec(QString text)
     return time;
 }
 
+Time hundredths(Time time)
+{
+    return time.truncated(2);
+}
+
 Time timeOfDay()
 {
     return Time::fromUnits(QTime::currentTime().msecsSinceStartOfDay());

@@ -20,6 +20,9 @@ QString Domin(Time time, const QString &mask, Fraction fraction = Fraction::Trun
 /// Reads h:m:s, m:s or s, with a decimal point or comma. A part that is no number counts as 0.
 Time Dosec(QString text);
 
+/// A run or intermediate time as the race entry holds it and the ranking shows it: cut, never rounded up.
+Time hundredths(Time time);
+
 /// The computer's clock, in seconds since midnight.
 Time timeOfDay();
 

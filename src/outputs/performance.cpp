@@ -2,6 +2,7 @@
 
 #include "library/office.h"
 #include "library/texts.h"
+#include "library/times.h"
 
 namespace quendo {
 namespace {
@@ -35,12 +36,12 @@ Performance split(const Zavodnik &entry)
     row.rank = entry.pos;
     row.r1st = entry.status1;
     row.r2st = entry.status2 == status::NST ? entry.status1 : entry.status2;
-    row.r1sti1 = entry.timeim11.truncated(2);
+    row.r1sti1 = hundredths(entry.timeim11);
     row.r1stfi = entry.timesofar;
     row.r1i1fi = row.r1stfi - row.r1sti1;
     if (entry.time2k == Time() || entry.status2 == status::DSQ)
         return row;
-    row.r2sti1 = entry.timeim12.truncated(2);
+    row.r2sti1 = hundredths(entry.timeim12);
     if (entry.status2 == status::DNF)
         return row;
     row.r2stfi = entry.time2k;

@@ -1,6 +1,7 @@
 #include "timing/correction.h"
 
 #include "library/roll_up.h"
+#include "library/times.h"
 #include "platform/database.h"
 #include "timing/timed_run.h"
 

@@ -10,13 +10,10 @@ namespace {
 
 using enum Impulse::Kind;
 
-/// A TAG Heuer line from its code on. Leading blanks, and then one control character, are no part of it:
-/// a device that ends its lines with CR LF leaves the LF at the head of the next line.
-QStringView fromItsCode(QStringView line)
+/// A TAG Heuer line from its code on.
+QStringView withoutLeadingBlanks(QStringView line)
 {
     while (line.startsWith(u' '))
-        line = line.sliced(1);
-    if (!line.isEmpty() && line.front() < u' ')
         line = line.sliced(1);
     return line;
 }
@@ -129,7 +126,7 @@ Impulse readREI2(QStringView line, Channels)
 
 Impulse readTagHeuer(QStringView line, Channels channels)
 {
-    line = fromItsCode(line);
+    line = withoutLeadingBlanks(line);
 
     Impulse impulse = onHeuerChannel(line, channels);
     impulse.startnr = bibIn(columnsOf(line, 8, 12));
@@ -148,7 +145,7 @@ Impulse readTagHeuer(QStringView line, Channels channels)
 
 Impulse readHeuerDay(QStringView line, Channels channels)
 {
-    line = fromItsCode(line);
+    line = withoutLeadingBlanks(line);
     const Impulse impulse = onHeuerChannel(line, channels);
     const QStringView code = columnsOf(line, 1, 2);
     const auto time = spelledTime(line, 16, 27);

@@ -64,7 +64,7 @@ std::span<const Device> devices()
          .switches = startAndFinish,
          .pollCaption = "Poll na měření",
          .hasChannels = true,
-         .runTimePlaces = 2},
+         .cutsRunTime = true},
     };
     return all;
 }

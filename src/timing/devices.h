@@ -52,10 +52,10 @@ struct Device
     bool hasChannels = false;
     bool repeatsLines = false; ///< it can send a line again, with "55" at its head
     bool exportsLines = false;
-    bool hasOfflineData = false;      ///< its stored lines can be applied afterwards, all at once
-    bool refreshesOnlyOnUse = false;  ///< a line that is not used leaves the status lists standing
-    bool assignsAtOwnClock = false;   ///< a start assigned by hand takes both clocks as equal
-    int runTimePlaces = Time::places; ///< kept of the difference of two times of day
+    bool hasOfflineData = false;     ///< its stored lines can be applied afterwards, all at once
+    bool refreshesOnlyOnUse = false; ///< a line that is not used leaves the status lists standing
+    bool assignsAtOwnClock = false;  ///< a start assigned by hand takes both clocks as equal
+    bool cutsRunTime = false;        ///< the difference of two times of day, to hundredths
 };
 
 std::span<const Device> devices();

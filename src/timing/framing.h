@@ -7,7 +7,8 @@
 
 namespace quendo {
 
-/// How a device ends its lines.
+/// How a device ends its lines. A CR LF is one line end too: the LF after a CR is no part of the next
+/// line, and the CR before an LF stays at the end of its own.
 struct Framing
 {
     char terminator = '\r';
@@ -22,7 +23,8 @@ inline constexpr qsizetype longestLine = 4096;
 struct FramedLine
 {
     QString text;            ///< one character for each byte
-    qsizetype length;        ///< of the bytes that it takes up, the marks of a download before it included
+    qsizetype length;        ///< of the bytes that it takes up, with what stood before it: the LF of a CR LF
+                             ///< and the marks of a download
     bool isRecalled = false; ///< from the device's memory: no impulse of now
 };
 

@@ -1,5 +1,6 @@
 #include "timing/line_processing.h"
 
+#include "library/times.h"
 #include "platform/database.h"
 #include "timing/raw_lines.h"
 #include "timing/timed_run.h"
@@ -40,8 +41,8 @@ std::optional<Kolozavodnika> takingPart(Database &db, const RunKey &run, int sta
 /// A run time of nothing, or of less, would win the race.
 bool givesNoRunTime(const Impulse &impulse, const Kolozavodnika &record)
 {
-    return (impulse.kind == Finish && (impulse.time - record.start).truncated(2) <= Time())
-           || (impulse.kind == NetTime && impulse.time.truncated(2) == Time());
+    return (impulse.kind == Finish && hundredths(impulse.time - record.start) <= Time())
+           || (impulse.kind == NetTime && hundredths(impulse.time) == Time());
 }
 
 } // namespace
@@ -136,7 +137,9 @@ void LineProcessor::write(Kolozavodnika &record, qint64 radek, const Impulse &im
         break;
     case Finish:
         record.finish = impulse.time;
-        record.timefinish = (impulse.time - record.start).truncated(m_device.runTimePlaces);
+        record.timefinish = impulse.time - record.start;
+        if (m_device.cutsRunTime)
+            record.timefinish = hundredths(record.timefinish);
         endRun(status::QLF);
         break;
     case NetTime:

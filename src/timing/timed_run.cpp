@@ -72,7 +72,7 @@ void TimedRun::finish(const Kolozavodnika &asked, Time timeOfDay)
             throw Refusal(QString("%1 (%2).\nSamotný čas kola lze zadat tlačítkem Oprava záznamu.")
                               .arg(finishTooEarly, Domin(record.start, "hh:mm:ss.dd")));
         }
-        const Time runTime = (timeOfDay - record.start).truncated(2);
+        const Time runTime = hundredths(timeOfDay - record.start);
         if (runTime == Time()) // an Enter too many
             throw Refusal(noRunTime);
         if (record.radekcil != asked.radekcil)
@@ -95,7 +95,7 @@ void TimedRun::disqualify(int kod, const GateReport &report)
 void TimedRun::requalify(int kod)
 {
     move(kod, [](Kolozavodnika &record) {
-        if (record.timefinish.truncated(2) == Time()) // disqualified on the course
+        if (hundredths(record.timefinish) == Time()) // disqualified on the course
             throw Refusal(noRunTime);
         record.status = QLF;
         record.branka = 0;

@@ -36,7 +36,7 @@ TEST(DeviceLines, AreReadFromTheirColumns)
         {"REI2", "\x10R  SO00002600009000001000000P0000000000+0000000  \r\n", DidNotStart, {}, 9},
         {"REI2", "\x10R  SO0000230100700000101525510001046200+0000000  \r\n", NetTime, 64.62_sec, 0},
         {"TagHeuer", "T        12 M1  9:51:15.742000", Start, 35475.742_sec, 12},
-        {"TagHeuer", "  \nT        12 M1 10:51:15.742000", Start, 39075.742_sec, 12},
+        {"TagHeuer", "  T        12 M1 10:51:15.742000", Start, 39075.742_sec, 12},
         {"TagHeuer", "T-       12 M1    45:30.464000", FalseStart, {}, 12},
         {"TagHeuer", "T-       12 M1", FalseStart, {}, 12},
         {"TagHeuer", "T           M2    28:44.266000", Crossing, 1724.266_sec, 0},
@@ -46,7 +46,6 @@ TEST(DeviceLines, AreReadFromTheirColumns)
         {"TagHeuer", "TD       12", Disqualified, {}, 12},
         {"TagHeuer", "S 0001", Service},
         {"HeuerDay", "T        12 M1 10:51:15.742000", Start, 39075.742_sec},
-        {"HeuerDay", "\nT        12 M1  9:51:15.742000", Start, 35475.742_sec}, // the LF of a CR LF
         {"HeuerDay", " T           M2    28:44.266000", Finish, 1724.266_sec},
         {"HeuerDay", "T-       12 M1    45:30.464000", FalseStart, 2730.464_sec},
         {"HeuerDay", "R   1    12          57.570000", Service},
@@ -85,6 +84,7 @@ TEST(DeviceLines, MeanNothingWhenForeignGarbledOrCutOff)
         {"TagHeuer", "R   1    12         -57.570000"},
         {"TagHeuer", "R   1    12          5"},
         {"TagHeuer", ""},
+        {"HeuerDay", "\nT        12 M1  9:51:15.742000"},
         {"HeuerDay", "T        12 M2  9:5x:15.742000"},
         {"HeuerDay", "T-       12 M1"},
     };
@@ -97,6 +97,38 @@ TEST(DeviceLines, OneChannelForBothEndsCarriesStarts)
 {
     for (const char *device : {"TagHeuer", "HeuerDay"})
         EXPECT_EQ(read(device, "T        12 M3  9:51:15.742000", {3, 3}).kind, Start);
+}
+
+TEST(DeviceLines, BeginAfterTheCrLfOfTheLineBeforeHoweverItsBytesArrive)
+{
+    const QByteArray start = "T        12 M1  9:51:15.742000\r";
+    const QByteArray finish = " T           M2    28:44.266000\r"; // no bib, and a blank before its code
+    const QByteArrayList splits[] = {
+        {start + '\n' + finish + '\n'},
+        {start, '\n' + finish, "\n"},
+        {start, "\n", finish + '\n'},
+    };
+    for (const auto &[device, atFinish] : {std::pair("TagHeuer", Crossing), std::pair("HeuerDay", Finish)}) {
+        for (const QByteArrayList &reads : splits) {
+            QByteArray buffer;
+            QStringList lines;
+            for (const QByteArray &bytes : reads) {
+                buffer += bytes;
+                while (const auto line = firstLine(buffer, deviceOf(device)->framing)) {
+                    lines.append(line->text);
+                    buffer.remove(0, line->length);
+                }
+            }
+            ASSERT_EQ(lines, QStringList({QString(start.chopped(1)), QString(finish.chopped(1))}))
+                << device << ' ' << reads.size();
+            EXPECT_EQ(buffer, "\n") << "waiting to be part of the next line end, or nothing after a pause";
+            const Impulse started = read(device, start.chopped(1).constData());
+            const Impulse finished = read(device, finish.chopped(1).constData());
+            EXPECT_EQ(std::tie(started.kind, started.time, finished.kind, finished.time),
+                      std::tuple(Start, 35475.742_sec, atFinish, 1724.266_sec))
+                << device;
+        }
+    }
 }
 
 TEST(Framing, WaitsForTheTerminatorButNotWithoutEnd)
@@ -141,6 +173,7 @@ TEST(Framing, LeavesOfBytesThatWaitedInVainOnlyWhatShows)
     // clang-format off
     EXPECT_EQ(strayLine(QByteArray("\x02\xfe\x80", 3), raceTime), QString::fromLatin1("\xfe\x80"));
     EXPECT_EQ(strayLine("\x03" "7Fhalf a line", raceTime), "half a line");
+    EXPECT_EQ(strayLine("\nhalf a line", raceTime), "half a line");
     for (const char *bytes : {"\x03" "7F", "\x03" "7", "\n"})
         EXPECT_FALSE(strayLine(bytes, raceTime)) << bytes;
     // clang-format on

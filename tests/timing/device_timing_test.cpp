@@ -338,6 +338,12 @@ std::vector<Pause> pauses()
         {"HeuerDay_CrLf", "HeuerDay",
          crLf(heuerLine("T ", 0, 1, 36000_sec)),
          crLf(heuerLine("T ", 0, 1, 36030_sec)) + crLf(heuerLine("T ", 0, 2, 36050_sec)), "12", "11", "111"},
+        {"TagHeuer_CrLfBeforeABlank", "TagHeuer",
+         heuerLine("T ", 11, 1, 36000_sec),
+         "\n " + crLf(heuerLine("T ", 11, 2, 36050_sec)) + crLf(heuerLine("R ", 11, 0, 50_sec)), "", "11", "111"},
+        {"HeuerDay_CrLfBeforeABlank", "HeuerDay",
+         heuerLine("T ", 0, 1, 36000_sec),
+         "\n " + crLf(heuerLine("T ", 0, 2, 36050_sec)), "", "11", "11"},
         {"REI2_AControlCharacterAfterItsLf", "REI2",
          rei2Line(11, start, '0', 36000_sec) + '\x10',
          rei2Line(11, finish, '1', 50_sec), "", "11", "11"},
@@ -361,6 +367,28 @@ TEST_P(EachPause, LeavesNoLineThatShowsNothing)
 
 INSTANTIATE_TEST_SUITE_P(, EachPause, testing::Range(0, int(pauses().size())),
                          [](const auto &info) { return std::string(pauses().at(info.param).name); });
+
+TEST_F(DeviceTiming, ALineAfterACrLfIsStoredAndShownWithoutTheLf)
+{
+    for (const char *type : {"TagHeuer", "HeuerDay"}) {
+        db().execute("DELETE FROM radkymereni");
+        listen(type, false);
+        device.send(heuerLine("T ", 11, 1, 36000_sec));
+        device.send("\n");
+        device.send(' ' + heuerLine("T ", 0, 2, 36050_sec) + '\n');
+        const QStringList sent{"T        11 M1 10:00:00.000000", " T           M2 10:00:50.000000"};
+        QStringList shown;
+        for (int row = 0; row < lines().model()->rowCount(); ++row)
+            shown.append(lines().model()->index(row, 1).data().toString());
+        EXPECT_EQ(shown, sent) << type;
+        QStringList stored;
+        for (const Radkymereni &line : db().rows<Radkymereni>())
+            stored.append(line.line);
+        EXPECT_EQ(stored, sent) << type;
+        User::photograph(form(), QString("nepřiřazené-") + type);
+        user.click(form(), "Zavřít port");
+    }
+}
 
 TEST_F(DeviceTiming, UnprocessedLinesWaitToBeFilteredAndCancelled)
 {

@@ -120,6 +120,54 @@ TEST_F(OpravaTest, OnlyTheTimesChangedAreWrittenAndTheRunTimeIsCutAsRanked)
     EXPECT_EQ(entry(1).timesofar, 71.24_sec);
 }
 
+TEST_F(OpravaTest, ATimeTypedBackAsItWasShownIsKeptToTheThousandth)
+{
+    struct Case
+    {
+        TimeFormat format;
+        const char *group;
+        const char *shown; ///< in its seconds box: 9:02:00.123 or 1:11.237, rounded
+    };
+    const Case cases[] = {
+        {TimeFormat::Seconds, "start", "0.12"},  {TimeFormat::Seconds, "timefinish", "71.24"},
+        {TimeFormat::Minutes, "start", "00.12"}, {TimeFormat::Minutes, "timefinish", "11.24"},
+        {TimeFormat::Hours, "start", "0.12"},    {TimeFormat::Hours, "timefinish", "11.24"},
+    };
+    const std::function<void(QLineEdit &, const QString &)> retypings[] = {
+        [this](QLineEdit &seconds, const QString &shown) { user.fill(seconds, QString(shown) + u'\t'); },
+        [this](QLineEdit &seconds, const QString &shown) {
+            user.clickIn(seconds);
+            user.press(Qt::Key_End);
+            user.press(Qt::Key_Backspace);
+            user.type(shown.right(1) + u'\t');
+        },
+        [this](QLineEdit &seconds, const QString &shown) {
+            user.fill(seconds, "5\t"); // the run time follows, and comes back with it
+            user.fill(seconds, QString(shown) + u'\t');
+        },
+    };
+    for (const Case &each : cases) {
+        for (const auto &retype : retypings) {
+            givenRecord({.status = "QLF",
+                         .start = 32520.123_sec,
+                         .finish = 32591.36_sec,
+                         .timefinish = 71.237_sec,
+                         .timeim1 = 30.456_sec});
+            open(each.format);
+            QLineEdit &seconds = box(each.group, "seconds");
+            SCOPED_TRACE(qPrintable(QString("%1 %2").arg(int(each.format)).arg(each.group)));
+            ASSERT_EQ(seconds.text(), each.shown);
+            retype(seconds, QString(each.shown).replace(u'.', u','));
+            EXPECT_EQ(seconds.text(), each.shown);
+            EXPECT_EQ(box("timefinish", "total").text(), "71.24");
+            User::photograph(*dialog, QString("oprava-opsany-%1-%2").arg(int(each.format)).arg(each.group));
+            user.click(*dialog, "OK");
+            EXPECT_EQ(stored(), "QLF|32520.123|30.456|32591.360|71.237|0|");
+            EXPECT_EQ(entry(1).timesofar, 71.23_sec);
+        }
+    }
+}
+
 TEST_F(OpravaTest, InSecondsAloneTheIntermediateAndTheRunTimeAreWholeSeconds)
 {
     // timed by hand from a start of 0

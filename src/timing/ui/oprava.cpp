@@ -188,13 +188,13 @@ void Oprava::showTimes()
     m_runTime->setTime(record.timefinish);
 }
 
-/// Whenever the start or the finish settles. A mere click into them, while none of the three times has
-/// been typed in, keeps the stored run time, thousandths and all.
+/// Whenever the start or the finish settles. While both read as they were loaded, the run time loaded
+/// with them is the one that they give, thousandths and all.
 void Oprava::offerRunTime()
 {
-    if (m_start->holdsTimeGiven() && m_finish->holdsTimeGiven() && m_runTime->holdsTimeGiven())
-        return;
-    m_runTime->setTime(offeredRunTime(m_start->total(), m_finish->total()));
+    const bool asLoaded = m_start->readsAsGiven() && m_finish->readsAsGiven();
+    m_runTime->setTime(asLoaded ? m_shown.value_or(Kolozavodnika()).timefinish
+                                : offeredRunTime(m_start->total(), m_finish->total()));
 }
 
 void Oprava::apply()

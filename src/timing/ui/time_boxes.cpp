@@ -67,15 +67,13 @@ TimeBoxes::TimeBoxes(TimeFormat format, QChar point, int totalDigits, Counting c
     m_total->onEdited([this](const Value &) { settle(); });
     // a total typed as it was shown has still lost its thousandths
     connect(m_total, &TextField::left, this, &TimeBoxes::settle);
-    for (TextField *box : {m_hours, m_minutes, m_seconds, m_total})
-        connect(box, &QLineEdit::textEdited, this, [this] { m_given.reset(); });
     m_total->installEventFilter(this);
     setTime({});
 }
 
 Time TimeBoxes::total() const
 {
-    return m_given.value_or(valueAs<Time>(m_total->value()));
+    return readsAsGiven() ? m_given : valueAs<Time>(m_total->value());
 }
 
 void TimeBoxes::setTime(Time time)
@@ -86,6 +84,7 @@ void TimeBoxes::setTime(Time time)
     m_seconds->setValue(valueAs<Decimal<2>>(parts.seconds));
     m_total->setValue(valueAs<Decimal<2>>(parts.total()));
     m_given = m_settled = time;
+    m_givenTexts = texts();
 }
 
 bool TimeBoxes::eventFilter(QObject *, QEvent *event)
@@ -101,6 +100,11 @@ void TimeBoxes::addUp()
                           valueAs<Time>(m_seconds->value())};
     m_total->setValue(valueAs<Decimal<2>>(parts.total()));
     settle();
+}
+
+QStringList TimeBoxes::texts() const
+{
+    return {m_hours->text(), m_minutes->text(), m_seconds->text(), m_total->text()};
 }
 
 void TimeBoxes::settle()

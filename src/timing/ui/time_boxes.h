@@ -19,13 +19,12 @@ public:
     explicit TimeBoxes(TimeFormat format, QChar point = u'.', int totalDigits = longestTotal,
                        Counting counting = Counting::SinceMidnight);
 
-    /// The time last given, to the thousandth, until the user types into any of the boxes; then the
-    /// total as it stands.
+    /// The time last given, to the thousandth, while the boxes read as they did when it was given, however
+    /// they came to; else the total as it stands.
     Time total() const;
     /// Shows the time rounded to hundredths.
     void setTime(Time time);
-    /// Nothing has been typed since the time was given.
-    bool holdsTimeGiven() const { return m_given.has_value(); }
+    bool readsAsGiven() const { return texts() == m_givenTexts; }
 
     static constexpr int longestTotal = 6;
 
@@ -40,6 +39,7 @@ protected:
 private:
     void addUp();
     void settle();
+    QStringList texts() const;
 
     TimeFormat m_format;
     Counting m_counting;
@@ -47,7 +47,8 @@ private:
     TextField *m_minutes;
     TextField *m_seconds;
     TextField *m_total;
-    std::optional<Time> m_given;
+    Time m_given;
+    QStringList m_givenTexts;
     Time m_settled; ///< the total when the user was last told
 };
 
