@@ -88,7 +88,9 @@ QString GetZavSlovy(Office &office, RaceKey race, int length, Language language)
 
 QString GetZavSlovyShort(Office &office, RaceKey race, int length)
 {
-    return raceText(office, race, strn(race.zavod, 2), Wording::Short, length, Language::Czech);
+    constexpr int shortestNumber = 2;
+    return raceText(office, race, QString::number(race.zavod).rightJustified(shortestNumber, u'0'),
+                    Wording::Short, length, Language::Czech);
 }
 
 QString GetKatSlovy(Database &db, const QString &kat, Language language, Wording wording)

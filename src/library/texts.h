@@ -32,7 +32,8 @@ QString GetSZSlovy(Office &office, int sz, int length = 30);
 QString GetSZSlovyShort(Office &office, int sz);
 /// Number - date - category - discipline, the last two in `language`.
 QString GetZavSlovy(Office &office, RaceKey race, int length = 30, Language language = Language::Czech);
-/// The same with a two-digit number and the short texts.
+/// The same with the short texts and a number of at least two digits. It names the files of a race, so
+/// a number past 99 stands in full: two races must never share a file.
 QString GetZavSlovyShort(Office &office, RaceKey race, int length = 30);
 
 /// The text of a category; empty for an unknown code.

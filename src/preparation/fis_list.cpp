@@ -67,6 +67,8 @@ std::unordered_map<int, CompetitorPoints> readPoints(const ListFile &file, Omiss
 
     std::unordered_map<int, CompetitorPoints> points;
     row.readRemaining(omissions, [&] {
+        if (row.isCutOff())
+            return false;
         const auto number = wholeIn(row.cell(competitor));
         const auto index =
             std::ranges::find(disciplineCodes, row.cell(discipline).trimmed()) - disciplineCodes.begin();
@@ -121,7 +123,8 @@ PointsList readFisPair(const ListFile &competitors, const ListFile &points,
         const auto year = wholeIn(row.cell(birthdate).left(row.cell(birthdate).indexOf(u'-')), 0);
         const QStringView sex = row.cell(gender).left(1);
         const bool isWoman = sex == u'W' || sex == u'L'; // "L" in older lists
-        if (row.size() <= nationcode || !number || !code || !year || (sex != u'M' && !isWoman))
+        if (row.isCutOff() || row.size() <= nationcode || !number || !code || !year
+            || (sex != u'M' && !isWoman))
             return false;
 
         Skier skier = listedSkier(*code, pointsOf[*number].standings);
@@ -135,7 +138,7 @@ PointsList readFisPair(const ListFile &competitors, const ListFile &points,
         return true;
     });
 
-    PointsList list = builder.take();
+    PointsList list = builder.take({competitors.path});
     list.skiers.sort([](const Skier &one, const Skier &other) { return one.p && !other.p; }); // men first
     return list;
 }

@@ -1,6 +1,9 @@
 #include "preparation/list_builder.h"
 
+#include "platform/files.h"
 #include "preparation/discipline_fields.h"
+
+#include <QFileInfo>
 
 namespace quendo {
 
@@ -27,6 +30,19 @@ void ListBuilder::add(Skier skier, QStringView codeText)
     }
     m_codes.insert(skier.kod);
     m_result.skiers.push_back(std::move(skier));
+}
+
+PointsList ListBuilder::take(const QStringList &paths)
+{
+    if (m_result.skiers.empty()) {
+        QStringList names;
+        for (const QString &path : paths)
+            names.append(QFileInfo(path).fileName());
+        const auto text = names.size() == 1 ? "Ze souboru %1 nebyl načten žádný závodník."
+                                            : "Ze souborů %1 nebyl načten žádný závodník.";
+        throw Failure(QString(text).arg(names.join(" a ")), fileFailureTitle);
+    }
+    return std::move(m_result);
 }
 
 Listiny listWithUsualValues(const QString &typ, const QString &kat, const QString &nazev)

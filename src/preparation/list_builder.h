@@ -21,7 +21,8 @@ public:
     /// `codeText` is the code as the file writes it.
     void add(Skier skier, QStringView codeText);
     Omissions &omissions() { return m_result.omissions; }
-    PointsList take() { return std::move(m_result); }
+    /// Refuses a list without skiers, naming the files that were read for it.
+    PointsList take(const QStringList &paths);
 
 private:
     PointsList m_result;

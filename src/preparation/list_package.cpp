@@ -5,6 +5,7 @@
 #include "preparation/list_rows.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace quendo {
 namespace {
@@ -26,6 +27,19 @@ QString tagValue(const QString &descriptor, const QString &tag)
     const qsizetype start = openedAt + opening.size();
     const qsizetype end = descriptor.indexOf("</" + tag + u'>', start);
     return end < 0 ? QString() : withoutTrailingBlanks(descriptor.sliced(start, end - start));
+}
+
+/// Whether the descriptor stops before its end: it does not end in a closing tag, or leaves its first
+/// tag open.
+bool stopsShort(const QString &descriptor)
+{
+    const QString text = descriptor.trimmed();
+    static const QRegularExpression firstTag(R"(<([A-Za-z][^\s/>]*)[^>]*>)");
+    const QRegularExpressionMatch first = firstTag.match(text);
+    const bool endsInClosingTag =
+        text.endsWith(u'>') && text.sliced(text.lastIndexOf(u'<')).startsWith(u"</");
+    return !endsInClosingTag
+           || (first.hasMatch() && text.indexOf("</" + first.captured(1) + u'>', first.capturedEnd()) < 0);
 }
 
 Listiny describedList(const QString &descriptor)
@@ -58,7 +72,7 @@ void readDataFile(const ListFile &file, bool men, ListBuilder &builder)
             return true;
         const auto year = wholeIn(row.cell(Rocst), 0);
         const auto standings = standingsIn(row, Sj);
-        if (!code || !year || !standings)
+        if (row.isCutOff() || !code || !year || !standings)
             return false;
 
         Skier skier = listedSkier(*code, *standings);
@@ -87,7 +101,14 @@ PackageDescriptor readPackageDescriptor(const ListFile &file)
             text += "\n(" + QFileInfo(file.path).fileName() + u')';
         throw Failure(text, fileFailureTitle);
     }
-    return {describedList(descriptor), tagValue(descriptor, "Muzi"), tagValue(descriptor, "Zeny")};
+    PackageDescriptor package{describedList(descriptor), tagValue(descriptor, "Muzi"),
+                              tagValue(descriptor, "Zeny")};
+    // Without the name of a data file the import would blame that file, not the one that is cut.
+    if ((package.menFile.isEmpty() || package.womenFile.isEmpty()) && stopsShort(descriptor)) {
+        throw Failure(QString("Soubor %1 je neúplný, chybí jeho konec.").arg(QFileInfo(file.path).fileName()),
+                      fileFailureTitle);
+    }
+    return package;
 }
 
 PointsList readListPackage(const Listiny &list, const ListFile &men, const ListFile &women)
@@ -95,7 +116,7 @@ PointsList readListPackage(const Listiny &list, const ListFile &men, const ListF
     ListBuilder builder(list);
     readDataFile(men, true, builder);
     readDataFile(women, false, builder);
-    return builder.take();
+    return builder.take({men.path, women.path});
 }
 
 } // namespace quendo

@@ -47,12 +47,16 @@ ListRows::ListRows(const ListFile &file, char16_t separator, Quoting quoting)
 
 bool ListRows::next()
 {
+    m_previousSize = size();
     m_cells.clear();
+    m_quoteLeftOpen = false;
     while (m_cells.empty() && m_nextLine < m_text.size()) {
         m_line = QStringView(m_text).sliced(m_nextLine);
-        m_line = m_line.left(m_line.indexOf(u'\n'));
+        const qsizetype lineEnd = m_line.indexOf(u'\n');
+        m_line = m_line.left(lineEnd);
         m_nextLine += m_line.size() + 1;
         ++m_lineNumber;
+        m_hasLineEnd = lineEnd >= 0 || m_line.endsWith(u'\r'); // cut between CR and LF, it is whole
         if (m_line.endsWith(u'\r'))
             m_line.chop(1);
         if (std::ranges::any_of(m_line, [this](QChar c) { return c != m_separator && !c.isSpace(); }))
@@ -72,11 +76,17 @@ void ListRows::split()
                 start += closing + 2;
                 continue;
             }
+            m_quoteLeftOpen = true;
             mayBeQuoted = false; // searching the rest again for every cell would take quadratic time
         }
         m_cells.emplace_back(rest.begin(), std::find(rest.begin(), rest.end(), QChar(m_separator)));
         start += m_cells.back().size() + 1;
     }
+}
+
+bool ListRows::isCutOff() const
+{
+    return !m_hasLineEnd && (m_quoteLeftOpen || size() < m_previousSize);
 }
 
 QString ListRows::text(int column) const

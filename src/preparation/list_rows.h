@@ -28,6 +28,9 @@ public:
     QStringView cell(int column) const { return column < size() ? m_cells[column] : QStringView(); }
     /// A cell as a text field stores it.
     QString text(int column) const;
+    /// Whether the file ends inside this row: it has no line end, and it leaves a quote open or stops
+    /// short of the row before it. Its last cell may then be part of a number or a name.
+    bool isCutOff() const;
 
     /// Gives `read` the current row and every later one, and notes those for which it returns false.
     /// Where that is all of them, the file is of another kind.
@@ -46,7 +49,10 @@ private:
     qsizetype m_nextLine = 0;
     int m_lineNumber = 0;
     QStringView m_line;
+    bool m_hasLineEnd = false;
+    bool m_quoteLeftOpen = false;
     std::vector<QStringView> m_cells;
+    int m_previousSize = 0;
 };
 
 } // namespace quendo

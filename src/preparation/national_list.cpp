@@ -33,7 +33,7 @@ PointsList readNationalList(const ListFile &file, std::span<const Kategorie> cat
         const auto code = codeIn(row.cell(Code));
         const auto year = yearOfBirthIn(row.cell(Year));
         const auto standings = standingsIn(row, DownhillPoints);
-        if (row.size() <= Year || !code || !year || !standings)
+        if (row.isCutOff() || row.size() <= Year || !code || !year || !standings)
             return false;
 
         Skier skier = listedSkier(*code, *standings);
@@ -48,7 +48,7 @@ PointsList readNationalList(const ListFile &file, std::span<const Kategorie> cat
         builder.add(std::move(skier), row.cell(Code));
         return true;
     });
-    return builder.take();
+    return builder.take({file.path});
 }
 
 } // namespace quendo

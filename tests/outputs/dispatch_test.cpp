@@ -165,6 +165,18 @@ TEST_F(Dispatching, DaySetRollsUpAndPrintsEachRaceAndOutlivesAFailure)
     EXPECT_THAT(user.takeMessages(), ElementsAre("Chyba při tvorbě výstupního souboru"));
 }
 
+TEST_F(Dispatching, RacesPastNinetyNineOfOneDayWriteAListEach)
+{
+    givenRace({.zavod = 99});
+    givenRace({.zavod = 100});
+    givenRace({.zavod = 101});
+    user.click(panel, "Sada sestav (jeden den)");
+    givenMode(TextMode);
+    EXPECT_THAT(opened("51A", 3), ElementsAre("SL1 - 01 - 16.01.2027", "SL1 - 99 - 16.01.2027",
+                                              "SL1 - 100 - 16.01.2027", "SL1 - 101 - 16.01.2027"));
+    EXPECT_EQ(QDir(office().folder()).entryList({"SL1 - *.txt"}).size(), 4);
+}
+
 TEST_F(Dispatching, CzechCollationLastsFromTheDaySummaryToTheFinalResults)
 {
     givenEntry({.kod = 1, .prijmeni = "Čáp"});

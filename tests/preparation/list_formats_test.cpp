@@ -8,9 +8,9 @@
 namespace quendo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 const std::vector<Kategorie> categories{{.kat = "JI", .muz = true, .od = 2003, .do_ = 2006},
@@ -95,7 +95,11 @@ TEST(NationalList, ReadsWindows1250WithEitherDecimalMarkAndFindsTheCategories)
                             "20013|Vlček|1|1987|MI|CZE|SK Beskydy|999.99|9999|999.99|999.99|9999",
                             "25021|Růžičková|0|2004||CZE|SK Šumava|39.90|6|44.12|93.07|4",
                             "25022|Šťastná|0|2001|ZY|CZE|TJ Ještěd|84.00|21|79.45|999.99|9999"));
-    EXPECT_THAT(readNationalList({"a.csv", "jen záhlaví\r\n"}, {}).skiers, IsEmpty());
+    EXPECT_THAT(
+        [] {
+            readNationalList({"a.csv", "jen záhlaví\r\n"}, {});
+        },
+        ThrowsMessage<Failure>(testing::StrEq("Ze souboru a.csv nebyl načten žádný závodník.")));
 }
 
 TEST(NationalList, RowsThatCannotBeStoredAsTheyStandAreCounted)
@@ -135,6 +139,39 @@ TEST(FisPair, JoinsEveryCompetitorWithHisFirstPointsMenFirst)
                             "435006|SNIEZKA|0|2003|ZY|POL||999.99|999.99|9999|999.99|9999|999.99"));
     EXPECT_THAT(list.omissions.duplicates, ElementsAre("JanaDRUHA155001"));
     EXPECT_EQ(list.omissions.unreadable, 0);
+}
+
+TEST(ListFormats, ALastLineCutShortIsCountedAndNotRead)
+{
+    const struct
+    {
+        std::function<PointsList()> read;
+        const char *cutLine;
+    } cases[] = {
+        {[] {
+             return readNationalList({"a.csv", "Kód\n1001;Malý;Jan;M;51;D;TJ;PL;1;1;2;2;3;3;4;4;-;-\n"
+                                               "1002;Velký;Petr;M;51;D;Lyžaři Krk"},
+                                     {});
+         },
+         "a.csv, řádek 3: 1002;Velký;Petr;M;51;D;Lyžaři Krk"},
+        {[] {
+             return readFisPair(
+                 exampleWith("AL622com.csv", "900007\tAL\t155007\tNOVA\tJana\tW\t2000-01-01\tCZ"),
+                 example("AL622pts.csv"), {});
+         },
+         "AL622com.csv, řádek 8: 900007 AL 155007 NOVA Jana W 2000-01-01 CZ"},
+        {[] {
+             return readFisPair(example("AL622com.csv"),
+                                exampleWith("AL622pts.csv", "70000099\t331\t900003\tGS\t12.5\t17"), {});
+         },
+         "AL622pts.csv, řádek 13: 70000099 331 900003 GS 12.5 17"},
+    };
+    for (const auto &[read, cutLine] : cases) {
+        const PointsList list = read();
+        EXPECT_EQ(list.omissions.unreadable, 1);
+        EXPECT_EQ(list.omissions.firstUnreadable, cutLine);
+        EXPECT_THAT(skiersOf(list, "kod os osp"), testing::Not(Contains("10500003|12.50|17")));
+    }
 }
 
 TEST(FisPair, NamesFollowFromEitherFile)

@@ -167,6 +167,86 @@ TEST_F(PointsListsTest, RowsWithoutTheirLastColumnsAreReadWithThemEmpty)
                                             "35042|Kleinová|SVK|X|47.20|9|96.80|1"));
 }
 
+TEST_F(PointsListsTest, AMemberFileCutInItsLastLineLeavesThatLineOut)
+{
+    const QByteArray men = readFile(example("listina_muzi.txt"));
+    const QByteArray women = readFile(example("listina_zeny.txt"));
+    const auto cutAfter = [](const QByteArray &text, const char *end) {
+        return text.left(text.indexOf(end) + qstrlen(end));
+    };
+    const struct
+    {
+        QByteArray men, women;
+        QString cutLine;
+        QString stored;
+    } cases[] = {
+        {cutAfter(men, "58.7"), women,
+         R"(m.txt, řádek 2: 30032,"Smrček","Tomáš","1996","MI","","TJ Ještěd","LB",999.99,9999,58.7)",
+         "30031 35041 35042"},
+        {cutAfter(men, "\"TJ Ješ"), women, R"(m.txt, řádek 2: 30032,"Smrček","Tomáš","1996","MI","","TJ Ješ)",
+         "30031 35041 35042"},
+        {men, cutAfter(women, "LK Ta"), R"(z.txt, řádek 2: 35042,"Kleinová","Běla","2000","ZY","SVK","LK Ta)",
+         "30031 30032 30033 35041"},
+    };
+    for (const auto &[menFile, womenFile, cutLine, stored] : cases) {
+        written("m.txt", menFile);
+        written("z.txt", womenFile);
+        importBy("Načíst listinu bodů", package("m.txt", "z.txt"));
+        EXPECT_THAT(
+            user.takeMessages(),
+            ElementsAre("Počet řádků, které nelze přečíst a byly vynechány: 1\nPrvní z nich: " + cutLine,
+                        loaded));
+        EXPECT_EQ(
+            db().scalar<QString>("SELECT group_concat(kod, ' ') FROM (SELECT kod FROM vlb ORDER BY kod)"),
+            stored);
+        db().removeAll<Vlb>();
+        db().removeAll<Listiny>();
+    }
+}
+
+TEST_F(PointsListsTest, AFileWithoutSkiersStoresNoList)
+{
+    const QByteArray competitors = readFile(example("AL622com.csv"));
+    written("AL700com.csv", competitors.left(competitors.indexOf('\n') + 1));
+    written("AL700pts.csv", readFile(example("AL622pts.csv")));
+    written("m.txt", "9999999,\"konec\"\r\n");
+    written("z.txt", "");
+    const struct
+    {
+        const char *button;
+        QString file;
+        const char *message;
+    } cases[] = {
+        {"Načíst formát Svaz", written("a.csv", "Kód;Příjmení;Jméno;Pohlaví;Ročník\r\n"),
+         "Ze souboru a.csv nebyl načten žádný závodník."},
+        {"Načíst formát FIS", path("AL700pts.csv"), "Ze souboru AL700com.csv nebyl načten žádný závodník."},
+        {"Načíst listinu bodů", package("m.txt", "z.txt"),
+         "Ze souborů m.txt a z.txt nebyl načten žádný závodník."},
+    };
+    for (const auto &[button, file, message] : cases) {
+        importBy(button, file);
+        EXPECT_THAT(user.takeMessages(), ElementsAre(message));
+        EXPECT_EQ(user.lastMessage().title, "Souborová chyba");
+    }
+    EXPECT_EQ(db().count<Vlb>() + db().count<Listiny>(), 0);
+    EXPECT_FALSE(loggedEvents("ID").contains("LBADD"));
+}
+
+TEST_F(PointsListsTest, ACutDescriptorIsNamedAndNotItsDataFiles)
+{
+    written("listina_muzi.txt", readFile(example("listina_muzi.txt")));
+    written("listina_zeny.txt", readFile(example("listina_zeny.txt")));
+    const QByteArray descriptor = readFile(example("listina.xml"));
+    for (const char *end : {"<FSJ>12", "</MAXSO>", "<Muzi>", "<Muzi>listina_mu", "listina_zeny.txt</Ze"}) {
+        written("listina.xml", descriptor.left(descriptor.indexOf(end) + qstrlen(end)));
+        importBy("Načíst listinu bodů", path("listina.xml"));
+        EXPECT_THAT(user.takeMessages(), ElementsAre("Soubor listina.xml je neúplný, chybí jeho konec."))
+            << end;
+    }
+    EXPECT_EQ(db().count<Vlb>() + db().count<Listiny>(), 0);
+    EXPECT_THAT(loggedEvents("ID"), testing::IsEmpty());
+}
+
 TEST_F(PointsListsTest, MissingOrForeignFileStoresNothing)
 {
     const QString men = written("m.txt", readFile(example("listina_muzi.txt")));
