@@ -19,9 +19,7 @@ QStringList rebuildHere()
     if (!path)
         throw Failure(QString("V této složce není soubor %1.").arg(databaseFileName));
     try {
-        Database db(*path);
-        claimDatabase(db, *path);
-        return indexuj(db);
+        return indexuj(*claimDatabase(*path));
     } catch (const DatabaseFailure &failure) {
         if (failure.cause() != DatabaseFailure::Cause::InUse)
             throw;

@@ -17,10 +17,7 @@ std::unique_ptr<Database> openDatabase(const QDir &folder)
         throw Failure(QString("Do složky %1 nelze zapisovat. Spusťte program v jiné složce.").arg(place));
 
     try {
-        const QString path = outputPath(folder, databaseFileName);
-        auto db = std::make_unique<Database>(path);
-        claimDatabase(*db, path);
-        return db;
+        return claimDatabase(outputPath(folder, databaseFileName));
     } catch (const DatabaseFailure &failure) {
         if (failure.cause() == DatabaseFailure::Cause::InUse) {
             throw Failure(QString("Ve složce %1 již QUENDO běží, nebo má soubor %2 otevřený jiný program.")

@@ -216,8 +216,16 @@ void addWhatIsMissing(Database &db)
 
 } // namespace
 
-void claimDatabase(Database &db, const QString &path)
+std::unique_ptr<Database> claimDatabase(const QString &path)
 {
+    // SQLite would take an empty file for a new database, and the next backup would then replace a good
+    // one with nothing. The program writes the header as soon as it makes the file, so what emptied it is
+    // a failed copy, a full disk or the like.
+    if (const QFileInfo file(path); file.exists() && file.size() == 0)
+        throw DatabaseFailure(DatabaseFailure::Cause::Damaged, databaseFileName, "soubor je prázdný");
+
+    auto opened = std::make_unique<Database>(path);
+    Database &db = *opened;
     const bool wasLeftOpen = QFileInfo::exists(path + "-wal");
     db.setCheckpointOnClose(!wasLeftOpen);
     db.execute("PRAGMA main.locking_mode = EXCLUSIVE");
@@ -231,6 +239,7 @@ void claimDatabase(Database &db, const QString &path)
     db.execute("PRAGMA main.synchronous = FULL");
     limitCache(db, usualCacheMegabytes);
     db.transaction([&] { addWhatIsMissing(db); });
+    return opened;
 }
 
 void bulkTransaction(Database &db, const std::function<void()> &action)

@@ -6,9 +6,10 @@ namespace quendo {
 
 inline constexpr auto databaseFileName = "zavod.db";
 
-/// Takes the freshly opened `zavod.db` at `path` for this program alone, and adds the tables and shipped
-/// rows that it lacks. A file that is in use, damaged or from a newer version is refused and left as it is.
-void claimDatabase(Database &db, const QString &path);
+/// Opens `zavod.db` at `path`, making it if it is missing, takes it for this program alone, and adds the
+/// tables and shipped rows that it lacks. A file that is in use, damaged or from a newer version is refused
+/// and left as it is.
+std::unique_ptr<Database> claimDatabase(const QString &path);
 
 /// A transaction that writes a great many rows. It gets a cache that holds their indexes,
 /// whose pages it would otherwise write over and over. Once it has succeeded, that memory is given back.

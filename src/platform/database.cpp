@@ -1,5 +1,6 @@
 #include "platform/database.h"
 
+#include "platform/file_locks.h"
 #include "platform/overloaded.h"
 
 #include <QFileInfo>
@@ -110,6 +111,7 @@ void ResultRow::read(QDate &field)
 Database::Database(const QString &path)
     : m_fileName(QFileInfo(path).fileName())
 {
+    lockFilesAsOpenFiles();
     try {
         m_connection = std::make_unique<SQLite::Database>(
             path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);

@@ -43,6 +43,21 @@ protected:
             std::cout << "Killed at " << qPrintable(action) << ", " << outcome << ": " << kills << std::endl;
     }
 
+    /// Lets the victim time the run to its end, and then kills it at random moments while it does.
+    void expectEveryShownLineKept(const QString &action)
+    {
+        letFinish(action);
+        ASSERT_EQ(linesShown(), 6);
+        ASSERT_EQ(checkTiming(db()).used, 6);
+
+        killRepeatedly(action, [this] {
+            const auto [stored, used] = checkTiming(db());
+            EXPECT_GE(stored, linesShown());
+            EXPECT_LE(stored, used + 1);
+            return stored == used ? "every stored line applied" : "the last line stored and waiting";
+        });
+    }
+
     int linesShown() const { return m_output.trimmed().split('\n').last().toInt(); }
 
 private:
@@ -77,16 +92,21 @@ private:
 
 TEST_F(Killed, WhileTimingKeepsEveryLineThatWasShown)
 {
-    letFinish("Timing");
-    ASSERT_EQ(linesShown(), 6);
-    ASSERT_EQ(checkTiming(db()).used, 6);
+    expectEveryShownLineKept("Timing");
+}
 
-    killRepeatedly("Timing", [this] {
-        const auto [stored, used] = checkTiming(db());
-        EXPECT_GE(stored, linesShown());
-        EXPECT_LE(stored, used + 1);
-        return stored == used ? "every stored line applied" : "the last line stored and waiting";
-    });
+/// Whatever in the program opens and closes its databases, no other program gets into them, and so
+/// nothing can take the write-ahead log from under the program.
+using HeldDatabases = Killed;
+
+TEST_F(HeldDatabases, StayHeldWhenTheProgramOpensAndClosesThemAndTimingKeepsEveryLine)
+{
+    openAndCloseDatabases(folder());
+    for (const QString &name : heldDatabases)
+        EXPECT_TRUE(isRefusedToOthers(name)) << qUtf8Printable(name);
+    EXPECT_FALSE(QFile::exists(path("zavod.db-shm"))) << "the log's index is kept in memory";
+
+    expectEveryShownLineKept("TimingAfterOthersTried");
 }
 
 class KilledAt : public Killed, public testing::WithParamInterface<const char *>

@@ -5,6 +5,10 @@
 #include "sample/sample.h"
 #include "support/user.h"
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 namespace quendo {
 
 void setUpRaceDay(Office &office)
@@ -24,6 +28,21 @@ void setUpRaceDay(Office &office)
         list += QString("%1;%2;%3;M;%4\n").arg(skier.kod).arg(skier.prijmeni, skier.jmeno).arg(skier.rocnik);
     }
     writeFile(office.folder().filePath(pointsListName), list.toUtf8());
+}
+
+void openAndCloseDatabases(const QDir &folder)
+{
+    for (const QString &name : heldDatabases) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qUtf8Printable(path);
+        EXPECT_EQ(file.read(16).size(), 16);
+        file.close();
+
+        const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        EXPECT_GE(descriptor, 0) << qUtf8Printable(path);
+        ::close(descriptor);
+    }
 }
 
 void workAsOnLargeData(Database &db)

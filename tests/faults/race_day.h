@@ -14,6 +14,13 @@ inline constexpr auto pointsListName = "svaz.csv";
 
 void setUpRaceDay(Office &office);
 
+/// The files that the program holds for itself while it runs.
+inline const QStringList heldDatabases{"zavod.db", "zavodlog.db"};
+
+/// Opens and closes them as any other code in the program might: with a QFile, and with a bare open and
+/// close of the system.
+void openAndCloseDatabases(const QDir &folder);
+
 /// Has SQLite treat small actions as it treats large ones: it writes pages before their commit, and
 /// folds the write-ahead log into the file after it.
 void workAsOnLargeData(Database &db);

@@ -51,7 +51,7 @@ TEST_F(StartTest, DamagedOrNewerDatabaseIsLeftAloneAndTheAdviceWorks)
     restart([&] {
         const QByteArray whole = readFile(file);
         for (const QByteArray &content :
-             {QByteArray("no database at all"), whole.first(whole.size() / 2),
+             {QByteArray(), QByteArray("no database at all"), whole.first(whole.size() / 2),
               QByteArray(whole).replace(10 * 4096, 4096, QByteArray(4096, 'x'))}) {
             writeFile(file, content);
             expectRefusal("quendo",

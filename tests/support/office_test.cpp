@@ -16,8 +16,7 @@ void fillBlank(T &field, const std::type_identity_t<T> &usual)
 
 bool OfficeTest::isRefusedToOthers(const QString &database) const
 {
-    const ProgramResult other = runProgram("sqlite3", {path(database), "SELECT count(*) FROM sqlite_master"});
-    return other.exitCode != 0 && other.errors.contains("database is locked");
+    return isLockedForSqlite(path(database));
 }
 
 void OfficeTest::restart(const std::function<void()> &meanwhile)

@@ -39,6 +39,12 @@ QString outputOf(const QString &program, const QStringList &arguments, const QSt
     return result.output;
 }
 
+bool isLockedForSqlite(const QString &file)
+{
+    const ProgramResult other = runProgram("sqlite3", {file, "SELECT count(*) FROM sqlite_master"});
+    return other.exitCode != 0 && other.errors.contains("database is locked");
+}
+
 QStringList sqlite(const QString &file, const QString &sql)
 {
     return outputOf("sqlite3", {"-batch", "-init", "/dev/null", file, sql}).split(u'\n', Qt::SkipEmptyParts);

@@ -23,6 +23,9 @@ ProgramResult runProgram(const QString &program, const QStringList &arguments, c
 /// What a program prints. One that does not succeed fails the test.
 QString outputOf(const QString &program, const QStringList &arguments, const QString &folder = {});
 
+/// Whether the sqlite3 shell, reading the database file, is told "database is locked".
+bool isLockedForSqlite(const QString &file);
+
 /// The rows that the sqlite3 shell gives, their fields separated by "|".
 QStringList sqlite(const QString &file, const QString &sql);
 
