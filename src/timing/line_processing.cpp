@@ -56,6 +56,8 @@ bool LineProcessor::zpracujcas(const Radkymereni &line, const DeviceOptions &opt
                                Time now)
 {
     const Impulse impulse = m_device.read(line.line, options.channels);
+    if (impulse.kind == Start) // one sent on the course by hand from now on went after this one
+        m_run.courseOrder().startLineCame(impulse.time);
     if (!options.processAtOnce(impulse))
         return !m_device.refreshesOnlyOnUse;
     return apply(line.radek, impulse, queues, now)

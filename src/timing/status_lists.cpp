@@ -86,6 +86,7 @@ StatusRows withRunRecords(Database &db, RunKey run, const StatusRows &rows)
         row.startTm = timeText(record->start, clockMask);
         row.nstart = record->start;
         row.timediff = record->timediff;
+        row.radekstart = record->radekstart;
         joined.push_back(std::move(row));
     }
     return joined;
@@ -132,20 +133,6 @@ StatusLists updatujcursory(Database &db, RunKey run, Time now)
     advanceClock(lists[CUOTC], now);
     sortLists(lists, run.kz);
     return lists;
-}
-
-std::optional<int> nextToFinish(const StatusRows &onCourse, int kz)
-{
-    const auto startOrder = startOrderIn(kz);
-    const auto startedEarlier = [&](const StatusRow &one, const StatusRow &other) {
-        return std::tie(one.nstart, one.*startOrder) < std::tie(other.nstart, other.*startOrder);
-    };
-    const StatusRow *first = nullptr;
-    for (const StatusRow &row : onCourse) {
-        if (row.nstart > Time() && (!first || startedEarlier(row, *first)))
-            first = &row;
-    }
-    return first ? std::optional(first->kod) : std::nullopt;
 }
 
 void advanceClock(StatusRows &onCourse, Time now)

@@ -4,7 +4,6 @@
 #include "library/times.h"
 
 #include <array>
-#include <optional>
 
 namespace quendo {
 
@@ -55,6 +54,7 @@ struct StatusRow
     // clang-format on
     Time nstart;
     Time timediff;
+    qint64 radekstart = 0; ///< the line that gave his start, 0 for none
 
     bool operator==(const StatusRow &) const = default;
 };
@@ -70,11 +70,6 @@ int StatusRow::*startOrderIn(int kz);
 
 /// The lists of a run, from one read of its race. Places and points are the stored ones.
 StatusLists updatujcursory(Database &db, RunKey run, Time now = timeOfDay());
-
-/// Whom the next finish goes to where the finish line takes the racers in turn: the one on the course who
-/// started first, and of two who started together the earlier in start order. A racer sent on the course
-/// without a start is nobody's first. Nobody when none on the course has a start.
-std::optional<int> nextToFinish(const StatusRows &onCourse, int kz);
 
 /// Brings the running times of the on-course list up to `now`.
 void advanceClock(StatusRows &onCourse, Time now = timeOfDay());

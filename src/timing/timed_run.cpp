@@ -6,6 +6,7 @@
 #include "library/times.h"
 #include "platform/database.h"
 #include "timing/raw_lines.h"
+#include "timing/run_setup.h"
 
 namespace quendo {
 
@@ -23,6 +24,8 @@ TimedRun::TimedRun(Database &db, RunKey key)
     , m_key(key)
     , m_typmereni(db.find<Souborzavodu>(key.race.sz).value_or(Souborzavodu()).typmereni.trimmed())
     , m_fvalue(db.find<Zavody>(key.race).value_or(Zavody()).fvalue)
+    , m_courseOrder(db.scalar<Time>(
+          "SELECT MAX(start) FROM kolozavodnika WHERE sz = ? AND zavod = ? AND kz = ?", key.race, key.kz))
 {}
 
 Kolozavodnika TimedRun::recordOf(int kod) const
@@ -34,12 +37,15 @@ Kolozavodnika TimedRun::recordOf(int kod) const
 
 void TimedRun::move(int kod, const std::function<void(Kolozavodnika &)> &edit)
 {
-    m_db.transaction([&] {
-        Kolozavodnika record = recordOf(kod);
+    const auto [before, after] = m_db.transaction([&] {
+        const Kolozavodnika before = recordOf(kod);
+        Kolozavodnika record = before;
         m_db.change(record, edit);
         UpdateStatusZavodnika(m_db, m_key.race, kod);
         updateporadi();
+        return std::pair(before, record);
     });
+    m_courseOrder.note(before, after);
     m_lastzav = kod;
 }
 
@@ -119,6 +125,30 @@ void TimedRun::takeBack(int kod, QLatin1String runStatus, qint64 Kolozavodnika::
         if (record.*line > 0)
             setLineState(m_db, std::exchange(record.*line, 0), NewLine);
     });
+}
+
+int TimedRun::restart()
+{
+    const std::vector<Kolozavodnika> before = records();
+    const int incomplete = restartRun(m_db, m_key);
+    takeIn(before);
+    return incomplete;
+}
+
+std::vector<Kolozavodnika> TimedRun::records() const
+{
+    return m_db.select<Kolozavodnika>("WHERE sz = ? AND zavod = ? AND kz = ?", m_key.race, m_key.kz);
+}
+
+void TimedRun::takeIn(const std::vector<Kolozavodnika> &before)
+{
+    std::map<int, const Kolozavodnika *> was;
+    for (const Kolozavodnika &record : before)
+        was[record.kod] = &record;
+    for (const Kolozavodnika &record : records()) {
+        if (const auto old = was.find(record.kod); old != was.end())
+            m_courseOrder.note(*old->second, record);
+    }
 }
 
 void TimedRun::updateporadi()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/entry_tables.h"
+#include "timing/course_order.h"
 #include "timing/gate_report.h"
 
 #include <functional>
@@ -55,6 +56,16 @@ public:
     /// Numbers the finishers 1, 2, 3... without shared places, and gives them all race points.
     void updateporadi();
 
+    /// Puts everybody who may start the run back on the start. Returns how many have no run record.
+    int restart();
+
+    /// In which order the racers went on the course. Every move above tells it.
+    CourseOrder &courseOrder() { return m_courseOrder; }
+    /// The run records as they stand, to tell afterwards what was written past these moves.
+    std::vector<Kolozavodnika> records() const;
+    /// Tells the order of the course what has been written into the run records since `before` was read.
+    void takeIn(const std::vector<Kolozavodnika> &before);
+
 private:
     void takeBack(int kod, QLatin1String runStatus, qint64 Kolozavodnika::*line);
 
@@ -63,6 +74,7 @@ private:
     QString m_typmereni;
     int m_fvalue;
     int m_lastzav = 0;
+    CourseOrder m_courseOrder;
 };
 
 } // namespace quendo

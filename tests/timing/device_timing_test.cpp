@@ -198,22 +198,107 @@ TEST_F(DeviceTiming, ARacerWhoStartsAgainAfterAFalseStartFinishesBehindThoseWhoS
     EXPECT_EQ(rowsOf(list("POR"), {1, 5}), Rows({"12|0:50.00", "11|0:59.00"}));
 }
 
+/// One who was on the course when the form opened went before every start that came in since.
 TEST_F(DeviceTiming, ARacerWhoseStartWasTakenBackFinishesBehindThoseWhoStartedBeforeHim)
 {
     givenRun(codeOf(14), 1, OTC); // sent on the course by hand, without a start
     listen("RaceTime");
     device.send(raceTimeLine(start, 36000_sec) + raceTimeLine(start, 36030_sec));
-    user.click(form(), "^ Na Start"); // 11: the jury has him start again
+    choose("OTC", 11);
+    user.click(form(), "^ Na Start"); // the jury has him start again
     device.send(raceTimeLine(start, 36060_sec));
     EXPECT_EQ(bibsIn("OTC"), "11 12 14");
-    EXPECT_EQ(list("OTC").currentValue(u"startnr"), Value(12));
+    EXPECT_EQ(list("OTC").currentValue(u"startnr"), Value(14));
 
     device.send(raceTimeLine(finish, 36080_sec));
-    EXPECT_EQ(list("OTC").currentValue(u"startnr"), Value(11));
+    EXPECT_EQ(recordOf(14).timefinish, 36080_sec) << "a time of day, for the operator to correct";
+    EXPECT_EQ(list("OTC").currentValue(u"startnr"), Value(12));
     device.send(raceTimeLine(finish, 36115_sec));
-    EXPECT_EQ(rowsOf(list("POR"), {1, 5}), Rows({"12|0:50.00", "11|0:55.00"}));
-    EXPECT_EQ(list("OTC").currentValue(u"startnr"), Value(14));
+    EXPECT_EQ(rowsOf(list("POR"), {1, 5}).first(), "12|1:25.00");
+    EXPECT_EQ(list("OTC").currentValue(u"startnr"), Value(11));
 }
+
+/// A device whose finish line takes the racers in turn.
+struct Queue
+{
+    QString type;
+    QByteArray (*startAt)(Time timeOfDay);
+    QByteArray (*finishAt)(Time timeOfDay);
+};
+
+std::vector<Queue> queues()
+{
+    return {{"RaceTime", [](Time at) { return raceTimeLine(start, at); },
+             [](Time at) { return raceTimeLine(finish, at); }},
+            {"HeuerDay", [](Time at) { return heuerLine("T ", 0, 1, at); },
+             [](Time at) { return heuerLine("T ", 0, 2, at); }}};
+}
+
+/// Where a start impulse is missed or given again, and the operator sends the racer on the course by hand:
+/// the finish goes to the one who went first, and the on-course list stands on him.
+class EachQueue : public DeviceTiming, public testing::WithParamInterface<int>
+{
+protected:
+    EachQueue() { listen(queue.type); }
+
+    void startAt(Time timeOfDay) { device.send(queue.startAt(timeOfDay)); }
+    void finishAt(Time timeOfDay) { device.send(queue.finishAt(timeOfDay)); }
+    /// `keys` into the time asked, as the operator types them.
+    void sendOnCourseByHand(const QString &keys)
+    {
+        willType(keys);
+        user.click(form(), "v Na Trať");
+    }
+    std::optional<Value> nextToFinish() { return list("OTC").currentValue(u"startnr"); }
+
+    const Queue queue = queues().at(GetParam());
+};
+
+TEST_P(EachQueue, OneSentByHandAfterHisStartWasTakenBackFinishesBehindOneWhoStartedMeanwhile)
+{
+    startAt(32400_sec); // 9:00:00
+    startAt(32430_sec);
+    EXPECT_EQ(nextToFinish(), Value(11));
+    user.click(form(), "^ Na Start"); // he starts again, and his impulse is missed
+    sendOnCourseByHand("9\t1\t0\n");
+    EXPECT_EQ(nextToFinish(), Value(12));
+
+    finishAt(32500_sec);
+    EXPECT_EQ(rowsOf(list("POR"), {1, 5}), Rows({"12|1:10.00"}));
+    EXPECT_EQ(nextToFinish(), Value(11));
+}
+
+TEST_P(EachQueue, OneSentByHandBeforeTheNextStartFinishesFirst)
+{
+    sendOnCourseByHand("\n"); // his impulse is missed
+    startAt(32430_sec);
+    EXPECT_EQ(nextToFinish(), Value(11));
+
+    finishAt(32480_sec);
+    EXPECT_EQ(recordOf(11).timefinish, 32480_sec) << "a time of day, for the operator to correct";
+    EXPECT_EQ(nextToFinish(), Value(12));
+    finishAt(32500_sec);
+    EXPECT_EQ(rowsOf(list("POR"), {1, 5}).first(), "12|1:10.00");
+}
+
+TEST_P(EachQueue, TheRowThatTheOperatorChoseTakesTheFinish)
+{
+    startAt(32400_sec);
+    startAt(32415_sec);
+    startAt(32430_sec);
+    user.click(form(), "^ Na Start");
+    sendOnCourseByHand("9\t1\t0\n");
+    choose("OTC", 13); // 13 passed 12 on the course
+
+    finishAt(32490_sec);
+    EXPECT_EQ(nextToFinish(), Value(12));
+    finishAt(32500_sec);
+    EXPECT_EQ(rowsOf(list("POR"), {1, 5}), Rows({"13|1:00.00", "12|1:25.00"}));
+    EXPECT_EQ(nextToFinish(), Value(11));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachQueue, testing::Range(0, int(queues().size())),
+                         [](const auto &info) { return queues().at(info.param).type.toStdString(); });
 
 /// What real streams hold beside plain lines, and what it must leave: the racers on the course with their
 /// starts, the racers waiting, the state of each stored line, the lines under "Nepřiřazené", and the states

@@ -222,7 +222,8 @@ void KolozavoduForm::showLists()
     const StatusLists lists = updatujcursory(m_office.db(), m_run.key());
     // The row on which the on-course list stands takes the next finish, unless the operator moves it.
     m_grids.zap(lists, m_run.lastzav(),
-                m_finishesByQueue ? nextToFinish(lists[CUOTC], m_run.key().kz) : std::nullopt);
+                m_finishesByQueue ? m_run.courseOrder().nextToFinish(lists[CUOTC], m_run.key().kz)
+                                  : std::nullopt);
     m_timing->refresh();
     for (SpectatorWindow *spectators : m_spectators) {
         if (spectators)
@@ -271,8 +272,13 @@ bool KolozavoduForm::disqualify(const StatusRow &competitor)
 void KolozavoduForm::correct(const StatusRow &competitor)
 {
     Oprava dialog(m_office, m_run.key(), competitor.kod, m_timing->handEntry().format, this);
+    // Who is sent on the course there, or given a start, takes his place in the queue of the finish.
+    std::vector<Kolozavodnika> shown = m_run.records();
     // At once: the next impulse goes by the lists, and must not find somebody in them who has left.
-    connect(&dialog, &Oprava::corrected, this, guarded(&dialog, [this] { updatujframy(); }));
+    connect(&dialog, &Oprava::corrected, this, guarded(&dialog, [this, &shown] {
+        m_run.takeIn(std::exchange(shown, m_run.records()));
+        updatujframy();
+    }));
     dialog.exec();
     UpdateStatusZavodnika(m_office.db(), m_run.key().race, competitor.kod);
     updatujframy();
@@ -290,7 +296,7 @@ void KolozavoduForm::restart()
             "že si skutečně přejete pokračovat. ",
             "OPRAVDU si přejete INICIALIZOVAT kolo ? ", QMessageBox::No, QMessageBox::Warning))
         return;
-    const int incomplete = restartRun(m_office.db(), m_run.key());
+    const int incomplete = m_run.restart();
     updatujframy();
     for (int told = 0; told < incomplete; ++told)
         showMessage(this, {"Data závodníka jsou neúplná"});
