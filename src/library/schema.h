@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/database.h"
+#include "platform/files.h"
 
 namespace quendo {
 
-inline constexpr auto databaseFileName = "zavod.db";
+inline constexpr auto databaseFileName = raceDatabaseName;
 
 /// Takes the freshly opened `zavod.db` at `path` for this program alone, and adds the tables and shipped
 /// rows that it lacks. A file that is in use, damaged or from a newer version is refused and left as it is.
