@@ -11,7 +11,7 @@ program_packages=(
 test_packages=(
     clang-format libgtest-dev libgmock-dev libbenchmark-dev
     sqlite3 libxml2-utils python3 python3-xlrd libreoffice-calc libreoffice-writer poppler-utils
-    cups-daemon cups-client xvfb xauth xdotool desktop-file-utils
+    cups-daemon cups-client xvfb xauth xdotool desktop-file-utils qt6-gtk-platformtheme
 )
 
 fuzz_packages=(clang libclang-rt-dev llvm libgsf-bin)

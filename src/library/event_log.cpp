@@ -8,7 +8,7 @@ namespace {
 
 QString vacatedPath(const QDir &folder)
 {
-    const QString path = outputPath(folder, "zavodlog.db");
+    const QString path = outputPath(folder, eventLogName);
     QFile::remove(path);
     return path;
 }

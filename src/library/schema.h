@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/database.h"
+#include "platform/files.h"
 
 namespace quendo {
 
-inline constexpr auto databaseFileName = "zavod.db";
+inline constexpr auto databaseFileName = raceDatabaseName;
 
 /// Opens `zavod.db` at `path`, making it if it is missing, takes it for this program alone, and adds the
 /// tables and shipped rows that it lacks. A file that is in use, damaged or from a newer version is refused

@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <QTextCodec>
 
+#include <array>
 #include <filesystem>
 
 #ifdef Q_OS_UNIX
@@ -54,7 +55,60 @@ QTextCodec &windows1250()
     return *QTextCodec::codecForName("Windows-1250");
 }
 
+/// What SQLite may keep beside a database: its journal, its write-ahead log and its shared memory.
+constexpr std::array companionSuffixes{"", "-journal", "-wal", "-shm"};
+
+/// The folder of `path` as it really is, and the name in it; the name too if it exists.
+std::pair<QString, QString> realPlace(const QString &path)
+{
+    const QFileInfo file(path);
+    if (const QString real = file.canonicalFilePath(); !real.isEmpty()) {
+        const QFileInfo target(real);
+        return {target.path(), target.fileName()};
+    }
+    return {QFileInfo(file.absolutePath()).canonicalFilePath(), file.fileName()};
+}
+
+QString quoted(const QString &path)
+{
+    return "„" + QFileInfo(path).fileName() + "“";
+}
+
 } // namespace
+
+bool isHeldFile(const QDir &folder, const QString &path)
+{
+    const QString realFolder = QFileInfo(folder.absolutePath()).canonicalFilePath();
+    const auto [place, name] = realPlace(folder.absoluteFilePath(path));
+    if (realFolder.isEmpty() || place != realFolder)
+        return false;
+    for (const char *database : {raceDatabaseName, eventLogName}) {
+        for (const char *suffix : companionSuffixes) {
+            if (name.compare(QString(database) + suffix, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+void refuseHeldInput(const QDir &folder, const QString &path)
+{
+    if (isHeldFile(folder, path))
+        throw Refusal(
+            QString("Soubor %1 patří k databázi, kterou program právě používá. Vyberte jiný soubor.")
+                .arg(quoted(path)),
+            fileFailureTitle);
+}
+
+void refuseHeldOutput(const QDir &folder, const QString &path)
+{
+    if (isHeldFile(folder, path))
+        throw Refusal(
+            QString("Do souboru %1 nelze zapisovat: patří k databázi, kterou program právě používá. "
+                    "Zvolte jiný název souboru.")
+                .arg(quoted(path)),
+            fileFailureTitle);
+}
 
 std::optional<QString> locate(const QDir &folder, const QString &name)
 {

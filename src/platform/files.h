@@ -11,6 +11,20 @@ namespace quendo {
 /// Title of every message about a file that cannot be read or written.
 inline constexpr auto fileFailureTitle = "Souborová chyba";
 
+/// The databases that the program holds open in its working folder for as long as it runs.
+inline constexpr auto raceDatabaseName = "zavod.db";
+inline constexpr auto eventLogName = "zavodlog.db";
+
+/// Whether `path` is one of the databases that the program holds in `folder`, or a file that SQLite keeps
+/// beside one. It is told by the path alone, links followed and letter case ignored, as the program looks
+/// up its names: reading such a file ends the program's hold on it, and writing over it destroys the race.
+bool isHeldFile(const QDir &folder, const QString &path);
+
+/// Throws a Refusal that says so if `path` is a file of the program's own, which it may not read.
+void refuseHeldInput(const QDir &folder, const QString &path);
+/// The same for a file that something would be written into.
+void refuseHeldOutput(const QDir &folder, const QString &path);
+
 /// The path of an existing file or folder: `name` exactly, else with its letter case ignored.
 /// A relative name is looked for in `folder`.
 std::optional<QString> locate(const QDir &folder, const QString &name);

@@ -48,6 +48,8 @@ public:
     {
         const auto path =
             name == safeFileName(name) ? locate(QFileInfo(m_chosenPath).dir(), name) : std::nullopt;
+        if (path)
+            refuseHeldInput(m_office.folder(), *path);
         if (auto file = path ? readIfPossible(*path) : std::nullopt)
             return std::move(*file);
         m_office.log().write({.ID = "LB+ERR",

@@ -107,6 +107,17 @@ TEST_F(PointsListsTest, ImportFromTheWorkingFolderLeavesItsDatabasesToTheProgram
     EXPECT_TRUE(QFile::exists(path("zavod.db-wal")));
 }
 
+TEST_F(PointsListsTest, APackageThatNamesTheProgramsDatabaseIsRefusedWithoutReadingIt)
+{
+    importBy("Načíst listinu bodů", package("zavod.db", "zavodlog.db"));
+    EXPECT_THAT(
+        user.takeMessages(),
+        ElementsAre(
+            "Soubor „zavod.db“ patří k databázi, kterou program právě používá. Vyberte jiný soubor."));
+    EXPECT_TRUE(isRefusedToOthers("zavod.db"));
+    EXPECT_THAT(db().rows<Listiny>(), testing::IsEmpty());
+}
+
 TEST_F(PointsListsTest, PackageOfAStoredNameIsAskedAbout)
 {
     db().insert(Listiny{.listina = 7, .nazev = "Zimní listina 2027 - oprava"});

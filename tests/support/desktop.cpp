@@ -18,6 +18,23 @@ Desktop::Desktop(int &argc, char **argv)
          {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "DISPLAY", "WAYLAND_DISPLAY"})
         qunsetenv(name);
 
+    if (qEnvironmentVariable("QUENDO_PLATFORM") == u"xcb") {
+        m_xServer.emplace();
+        qputenv("DISPLAY", m_xServer->display().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        if (qEnvironmentVariableIsEmpty("XDG_CURRENT_DESKTOP"))
+            qunsetenv("XDG_CURRENT_DESKTOP");
+    } else {
+        useOffscreen();
+    }
+
+    m_application = std::make_unique<QApplication>(argc, argv);
+    prepareApplication(*m_application);
+}
+
+void Desktop::useOffscreen()
+{
+    const QDir home(m_home.path());
     const QStringList size = qEnvironmentVariable("QUENDO_SCREEN", "1366x768").split(u'x');
     const QString screen = home.filePath("screen.json");
     writeFile(screen, QString(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2,
@@ -31,9 +48,6 @@ Desktop::Desktop(int &argc, char **argv)
         if (!text.startsWith(u"This plugin does not support"))
             std::fprintf(stderr, "%s\n", qUtf8Printable(text));
     });
-
-    m_application = std::make_unique<QApplication>(argc, argv);
-    prepareApplication(*m_application);
 }
 
 } // namespace quendo

@@ -19,12 +19,7 @@ void require(bool happened, const QString &what)
 
 XScreen::XScreen()
 {
-    // It prints the display that it found free. Without -noreset it would start over after each xdotool.
-    m_server.start("Xvfb",
-                   {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1366x768x24"});
-    while (!m_server.canReadLine())
-        require(m_server.waitForReadyRead(patienceMs), "Xvfb");
-    m_environment.insert("DISPLAY", ':' + m_server.readLine().trimmed());
+    m_environment.insert("DISPLAY", m_server.display());
     m_environment.remove("QT_QPA_PLATFORM");
     m_quendo.setProcessEnvironment(m_environment);
     m_quendo.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -32,10 +27,8 @@ XScreen::XScreen()
 
 XScreen::~XScreen()
 {
-    for (QProcess *process : {&m_quendo, &m_server}) {
-        process->terminate();
-        process->waitForFinished();
-    }
+    m_quendo.terminate();
+    m_quendo.waitForFinished();
 }
 
 void XScreen::startQuendo(const QString &command, const QString &folder)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/x_server.h"
+
 #include <QProcess>
 
 namespace quendo {
@@ -31,8 +33,8 @@ private:
     std::optional<QString> xdotool(const QStringList &arguments);
     QString awaitWindow(const QString &titlePattern);
 
+    XServer m_server;
     QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
-    QProcess m_server;
     QProcess m_quendo;
     QString m_startWindow;
 };

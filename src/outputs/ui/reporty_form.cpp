@@ -3,6 +3,7 @@
 #include "lists/grid.h"
 #include "outputs/field_captions.h"
 #include "outputs/report_templates.h"
+#include "platform/files.h"
 #include "platform/report/ui/designer.h"
 #include "platform/ui/file_picker.h"
 #include "platform/ui/messages.h"
@@ -115,6 +116,7 @@ void ReportyForm::editUserForm(const QString &name)
     const auto path = locateForm(m_job.office.folder(), name);
     if (!path)
         return warn(this, "Soubor nenalezen");
+    refuseHeldInput(m_job.office.folder(), *path); // the designer would write it over too
     Designer(this, m_job.office.folder(), *path, fieldCatalog(m_job, m_current.id)).exec();
 }
 

@@ -5,8 +5,8 @@
 #include "platform/ui/qt_texts.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
 #include <QMimeDatabase>
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -52,9 +52,11 @@ protected:
     }
 };
 
-/// Tells a file's type by its name alone. Qt's own provider reads a piece of every file in the folder
-/// shown, zavod.db among them; and the first close of that file by this process, whoever opened it, ends
-/// the locks that SQLite holds on it, so that other programs could write into the race behind our back.
+/// Tells a file's type, and chooses its icon, by its name alone. Qt's own providers read a piece of every
+/// file in the folder shown, zavod.db among them: for its type everywhere, and for its icon under the
+/// desktop themes of the GNOME family. The first close of that file by this process, whoever opened it,
+/// ends the locks that SQLite holds on it, so that other programs could write into the race behind our
+/// back. Listing a folder of large files reads none of them either.
 class TypeByName : public QFileIconProvider
 {
 public:
@@ -62,13 +64,30 @@ public:
     {
         if (!info.isFile())
             return QFileIconProvider::type(info);
-        const QMimeType type = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        const QMimeType type = typeOf(info);
         return type.comment().isEmpty() ? type.name() : type.comment();
+    }
+
+    QIcon icon(const QFileInfo &info) const override
+    {
+        if (!info.isFile()) // a folder or a drive is told by what the system says of it, unopened
+            return QFileIconProvider::icon(info);
+        const QMimeType type = typeOf(info);
+        return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), icon(File)));
+    }
+
+    using QFileIconProvider::icon;
+
+private:
+    static QMimeType typeOf(const QFileInfo &info)
+    {
+        return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
     }
 };
 
-/// Every file dialog, ours and those that Qt opens itself (the print dialog's choice of a file), looks at
-/// no file's content. It lists the folder only once it is shown.
+/// Every list of files, in our file dialogs and in those that Qt opens itself (the print dialog's choice of
+/// a file, and the completer of its file name), looks at no file's content. A dialog lists its folder only
+/// once it is shown, and a completer only once a key is typed.
 class FileDialogsByName : public QObject
 {
 public:
@@ -77,10 +96,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show) {
-            if (auto *dialog = qobject_cast<QFileDialog *>(watched);
-                dialog && dialog->iconProvider() != &m_types)
-                dialog->setIconProvider(&m_types);
+        if (event->type() == QEvent::Show && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            for (auto *files : watched->findChildren<QFileSystemModel *>()) {
+                if (files->iconProvider() != &m_types)
+                    files->setIconProvider(&m_types);
+            }
         }
         return false;
     }
@@ -102,6 +123,8 @@ void prepareApplication(QApplication &application)
     QApplication::setFont(font);
     application.installEventFilter(new SpentClickFilter(&application));
     application.installEventFilter(new FileDialogsByName(&application));
+    // A desktop's own file dialog would read the files that it lists, and ignores our prompts.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 
     translateQt(application);
 }

@@ -16,7 +16,7 @@ struct FileRequest
     QString acceptCaption = "Vybrat";
 };
 
-/// Lets the user pick a file, starting in `folder`.
+/// Lets the user pick a file, starting in the working folder `folder`. Its databases are refused.
 std::optional<QString> pickFile(QWidget *parent, const QDir &folder, const FileRequest &request);
 
 } // namespace quendo

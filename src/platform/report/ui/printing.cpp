@@ -1,7 +1,9 @@
 #include "platform/report/ui/printing.h"
 
 #include "platform/files.h"
+#include "platform/ui/messages.h"
 
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
@@ -90,6 +92,24 @@ void print(QPrinter &printer, const Report &report)
     writeFile(target, pdf);
 }
 
+/// Qt's dialog opens the file that it is to print into, to see whether it may: were that one of the
+/// program's own databases, the program's hold on it would end there. Such a name is refused first,
+/// unopened, and the dialog stays open for another.
+void refuseHeldOutputIn(QPrintDialog &dialog, const QLineEdit &file, const QDir &folder)
+{
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    if (!buttons)
+        return;
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, &file, folder] {
+        if (file.isEnabled() && !attempt(&dialog, [&] { refuseHeldOutput(folder, file.text()); }))
+            return;
+        // It asks there whether an existing file is to be replaced.
+        if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields"))
+            dialog.accept();
+    });
+}
+
 } // namespace
 
 bool printWithDialog(QWidget *parent, const Report &report, const QString &title, const QDir &folder)
@@ -107,9 +127,12 @@ bool printWithDialog(QWidget *parent, const Report &report, const QString &title
     if (auto *file = dialog.findChild<QLineEdit *>("filename")) {
         const int wanted = file->fontMetrics().horizontalAdvance(file->text() + "MM");
         file->setMinimumWidth(std::min(wanted, dialog.screen()->availableGeometry().width() / 2));
+        refuseHeldOutputIn(dialog, *file, folder);
     }
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    if (!printer.outputFileName().isEmpty())
+        refuseHeldOutput(folder, printer.outputFileName());
     print(printer, report);
     return true;
 }
