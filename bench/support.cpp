@@ -4,6 +4,7 @@
 #include "support/programs.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,6 +52,11 @@ BenchOffice::BenchOffice(Content content)
     m_office.emplace(m_folder.path());
 }
 
+QScreen *smallScreen()
+{
+    return QGuiApplication::screens().at(1);
+}
+
 double elapsedMs(const std::function<void()> &work)
 {
     QElapsedTimer timer;
@@ -59,12 +65,17 @@ double elapsedMs(const std::function<void()> &work)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+double median(std::vector<double> figures)
+{
+    std::ranges::sort(figures);
+    return figures[figures.size() / 2];
+}
+
 double median(int repeats, const std::function<double()> &measure)
 {
     std::vector<double> figures(repeats);
     std::ranges::generate(figures, measure);
-    std::ranges::sort(figures);
-    return figures[figures.size() / 2];
+    return median(std::move(figures));
 }
 
 double medianMs(int repeats, const std::function<void()> &work)
@@ -88,6 +99,7 @@ void judge(benchmark::State &state, const QString &what, double figure, double a
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
+    qputenv("QUENDO_SCREEN", "1366x768,800x600");
     const quendo::Desktop desktop(argc, argv);
     quendo::VerdictReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

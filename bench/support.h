@@ -3,6 +3,7 @@
 #include "library/office.h"
 #include "sample/sample.h"
 
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -39,7 +40,12 @@ private:
     std::optional<Office> m_office;
 };
 
+/// The windows of a benchmark show on an invisible 1366 x 768 screen; this is a small one on its right, 800 x
+/// 600, on which the lists of a window do not fit.
+QScreen *smallScreen();
+
 double elapsedMs(const std::function<void()> &work);
+double median(std::vector<double> figures);
 double median(int repeats, const std::function<double()> &measure);
 double medianMs(int repeats, const std::function<void()> &work);
 

@@ -29,16 +29,23 @@ RunKey runToTime(Office &office, const QString &typmereni)
     return {{sz, 1}, 1};
 }
 
-/// The timing form with its port open, and both spectators' windows.
+/// The timing form with its port open, and both spectators' windows, on the screen given or the large one.
 class FinishHut
 {
 public:
-    FinishHut(BenchOffice::Content content, const QString &typmereni)
+    FinishHut(BenchOffice::Content content, const QString &typmereni, QScreen *screen = nullptr)
         : m_office(content)
         , m_run(runToTime(*m_office, typmereni))
     {
-        for (QWidget *window : std::initializer_list<QWidget *>{&m_presentation, &m_scoreboard, &m_form})
+        for (QWidget *window : std::initializer_list<QWidget *>{&m_presentation, &m_scoreboard, &m_form}) {
+            const Qt::WindowStates state = window->windowState();
+            if (screen) { // a window that fills a screen fills the one on which it stands
+                window->setWindowState(Qt::WindowNoState);
+                window->move(screen->geometry().topLeft());
+            }
             window->show();
+            window->setWindowState(state);
+        }
         buttonOf(m_form, "Otevřít port").click();
         QApplication::processEvents();
     }
@@ -84,9 +91,9 @@ double percentile99(std::vector<double> figures)
 }
 
 /// Adds the time that each start and each finish of a whole run takes.
-void timeRun(BenchOffice::Content content, std::vector<double> &figures)
+void timeRun(BenchOffice::Content content, std::vector<double> &figures, QScreen *screen = nullptr)
 {
-    FinishHut hut(content, "RaceTime");
+    FinishHut hut(content, "RaceTime", screen);
     const auto receive = [&](const QByteArray &line) {
         figures.push_back(elapsedMs([&] { hut.receive(line); }));
     };
@@ -99,23 +106,37 @@ void timeRun(BenchOffice::Content content, std::vector<double> &figures)
     hut.check(status::QLF, entries);
 }
 
-struct Latencies
+struct Latency
 {
-    double alone;
-    double inArchive;
+    double percentile99;
+    double median;
+
+    explicit Latency(const std::vector<double> &figures)
+        : percentile99(quendo::percentile99(figures))
+        , median(quendo::median(figures))
+    {}
 };
 
-/// The two take turns, so that a busy moment of the machine weighs on both.
+struct Latencies
+{
+    Latency alone;
+    Latency inArchive;
+    Latency onSmallScreen;
+};
+
+/// They take turns, so that a busy moment of the machine weighs on all.
 const Latencies &latencies()
 {
     static const Latencies measured = [] {
         std::vector<double> alone;
         std::vector<double> inArchive;
+        std::vector<double> onSmallScreen;
         for (int round = 0; round < 3; ++round) {
             timeRun(BenchOffice::Empty, alone);
             timeRun(BenchOffice::Archive, inArchive);
+            timeRun(BenchOffice::Empty, onSmallScreen, smallScreen());
         }
-        return Latencies{percentile99(alone), percentile99(inArchive)};
+        return Latencies{Latency(alone), Latency(inArchive), Latency(onSmallScreen)};
     }();
     return measured;
 }
@@ -143,9 +164,10 @@ double residentMegabytes()
 void lineToScreen(benchmark::State &state)
 {
     for (auto _ : state) {
-        const auto what =
-            QString("a line to the disk and three windows, 99th percentile (bare fdatasync: %1 ms)");
-        judge(state, what.arg(bareSyncMs(), 0, 'f', 2), latencies().alone, 16, "ms");
+        const auto what = QString(
+            "a line to the disk and three windows, 99th percentile (median %1 ms; bare fdatasync: %2 ms)");
+        judge(state, what.arg(latencies().alone.median, 0, 'f', 1).arg(bareSyncMs(), 0, 'f', 2),
+              latencies().alone.percentile99, 16, "ms");
     }
 }
 BENCHMARK(lineToScreen)->Iterations(1);
@@ -153,9 +175,23 @@ BENCHMARK(lineToScreen)->Iterations(1);
 void lineToScreenInArchive(benchmark::State &state)
 {
     for (auto _ : state)
-        judge(state, "the same in the archive", latencies().inArchive / latencies().alone, 1.2, "x");
+        judge(state, "the same in the archive",
+              latencies().inArchive.percentile99 / latencies().alone.percentile99, 1.2, "x");
 }
 BENCHMARK(lineToScreenInArchive)->Iterations(1);
+
+void lineToSmallScreen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const Latency &small = latencies().onSmallScreen;
+        const auto what =
+            QString("the median on a screen of 800 x 600, where the lists scroll sideways (%1 ms; "
+                    "99th percentile %2 ms)");
+        judge(state, what.arg(small.median, 0, 'f', 1).arg(small.percentile99, 0, 'f', 1),
+              small.median / latencies().alone.median, 1, "x");
+    }
+}
+BENCHMARK(lineToSmallScreen)->Iterations(1);
 
 void idleForm(benchmark::State &state)
 {

@@ -73,6 +73,7 @@ Grid::Grid(const ListClass &listClass, Office &office)
     QTableView::setModel(m_model);
     setItemDelegate(new CellDelegate(m_model));
     setUpLook(listClass);
+    layOutScrollBarsOnlyToShowOrHide();
     if (!m_widthKey.isEmpty()) {
         for (int column = 1; int &width : m_widths) {
             const int stored = office.settings().number(columnWidthKey(m_widthKey, column++));
@@ -134,6 +135,27 @@ void Grid::setUpLook(const ListClass &listClass)
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + rowPadding);
     connect(verticalHeader(), &QHeaderView::sectionPressed, this, &Grid::touched);
+}
+
+/// Each layout of the scroll bars raises one above the other, which paints both again when both show, and Qt
+/// lays them out whenever the range of the vertical one changes: with every row that comes or goes in a list
+/// longer than its window. Only a change that shows or hides the vertical one needs a layout.
+void Grid::layOutScrollBarsOnlyToShowOrHide()
+{
+    if (disconnect(verticalScrollBar(), SIGNAL(rangeChanged(int, int)), this,
+                   SLOT(_q_showOrHideScrollBars())))
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &Grid::showOrHideVerticalScrollBar,
+                Qt::QueuedConnection);
+}
+
+void Grid::showOrHideVerticalScrollBar()
+{
+    const QScrollBar &bar = *verticalScrollBar();
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    const bool isNeeded =
+        policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && bar.minimum() < bar.maximum());
+    if (isNeeded != bar.isVisibleTo(this))
+        QMetaObject::invokeMethod(this, "_q_showOrHideScrollBars");
 }
 
 void Grid::zap(Records rows)
@@ -237,12 +259,29 @@ void Grid::doItemsLayout()
         QTableView::doItemsLayout();
         return;
     }
-    updateGeometries();
+    if (!fitVerticalScrollBar())
+        updateGeometries();
     verticalHeader()->setUpdatesEnabled(true); // QTableView stops its updates while rows go
     const auto [first, last] = *m_countedRows;
     const int top = first == 0 ? 0 : rowViewportPosition(first - 1) + rowHeight(first - 1);
     viewport()->update(0, top, viewport()->width(),
                        (last - first + 1) * verticalHeader()->defaultSectionSize());
+}
+
+/// While both scroll bars show, the vertical one takes the rows as QTableView would give them to it, and
+/// nothing else is laid out. False, with nothing done, in any other case.
+bool Grid::fitVerticalScrollBar()
+{
+    QScrollBar &bar = *verticalScrollBar();
+    if (!bar.isVisibleTo(this) || !horizontalScrollBar()->isVisibleTo(this) || state() == EditingState
+        || verticalScrollMode() != ScrollPerItem || verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded)
+        return false;
+    const int inView = std::max(1, viewport()->height() / verticalHeader()->defaultSectionSize());
+    if (rowCount() <= inView) // the vertical one goes
+        return false;
+    bar.setRange(0, rowCount() - inView);
+    bar.setPageStep(inView);
+    return true;
 }
 
 void Grid::layOutRows(int first, int last)

@@ -85,6 +85,8 @@ private:
     };
 
     void setUpLook(const ListClass &listClass);
+    void layOutScrollBarsOnlyToShowOrHide();
+    void showOrHideVerticalScrollBar();
     void fitColumns();
     void takeDraggedWidth(int column, int width);
     void sortBy(int column);
@@ -92,6 +94,7 @@ private:
     /// To the right for a `step` of 1, to the left for -1. False if the row has no such cell.
     bool moveToEditableCell(int step);
     void storePendingEdit();
+    bool fitVerticalScrollBar();
     void layOutRows(int first, int last);
     void shiftRows(int by);
     void updateRow(int screenRow);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace quendo {
 namespace {
@@ -157,6 +158,64 @@ TEST_F(GridTest, DraggedColumnStaysAndTheGrowingOnesMakeRoomForIt)
     wide.resize(700, 200);
     QApplication::processEvents();
     EXPECT_EQ(header.sectionSize(0), 70);
+}
+
+/// Counts how often a widget is painted.
+class Paintings : public QObject
+{
+public:
+    explicit Paintings(QWidget &widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(GridTest, AListThatScrollsBothWaysPaintsTheSidewaysScrollBarOnlyWhenItChanges)
+{
+    std::vector<Racer> many;
+    for (int kod = 1; kod <= 30; ++kod)
+        many.push_back({kod, QString("Závodník %1").arg(kod), "Aš", kod});
+    const auto first = [&](int rows) { return std::vector(many.begin(), many.begin() + rows); };
+    const auto scrollBars = [](const Grid &list) {
+        const QScrollBar &down = *list.verticalScrollBar();
+        return std::tuple(down.isVisible(), down.maximum(), down.pageStep(),
+                          list.horizontalScrollBar()->isVisible());
+    };
+    const auto laidOutAfresh = [&](int rows) { // as a list that is given its rows at once
+        Grid fresh(grdRacers, office());
+        fresh.resize(150, 150);
+        fresh.zap(first(rows));
+        user.open(fresh);
+        return scrollBars(fresh);
+    };
+    Grid narrow(grdRacers, office()); // four columns of 60, and room for a few rows
+    narrow.resize(150, 150);
+    narrow.zap(first(10));
+    user.open(narrow);
+    ASSERT_TRUE(narrow.verticalScrollBar()->isVisible() && narrow.horizontalScrollBar()->isVisible());
+
+    const Paintings across(*narrow.horizontalScrollBar());
+    const auto showRows = [&](std::initializer_list<int> counts) {
+        for (const int rows : counts) {
+            SCOPED_TRACE(rows);
+            narrow.zap(first(rows));
+            for (int round = 0; round < 3; ++round) // layouts, and the paintings that they ask for
+                QCoreApplication::sendPostedEvents();
+            EXPECT_EQ(scrollBars(narrow), laidOutAfresh(rows));
+        }
+    };
+    showRows({11, 12, 30, 29, 11});
+    EXPECT_EQ(across.count, 0);
+    showRows({2, 1, 3, 20}); // the vertical one goes, and comes again
+    EXPECT_GT(across.count, 0);
+
+    narrow.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(narrow.rowAt(narrow.viewport()->height() - 1), 19);
 }
 
 TEST_F(GridTest, WidthsAreKeptAndAMissingOneFallsBackOrHides)

@@ -35,12 +35,18 @@ Desktop::Desktop(int &argc, char **argv)
 void Desktop::useOffscreen()
 {
     const QDir home(m_home.path());
-    const QStringList size = qEnvironmentVariable("QUENDO_SCREEN", "1366x768").split(u'x');
+    QStringList screens;
+    for (int x = 0; const QString &screen : qEnvironmentVariable("QUENDO_SCREEN", "1366x768").split(u',')) {
+        const QStringList size = screen.split(u'x');
+        screens += QString(R"({"name": "test%1", "x": %2, "y": 0, "width": %3, "height": %4,
+                             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})")
+                       .arg(screens.size())
+                       .arg(x)
+                       .arg(size.first(), size.last());
+        x += size.first().toInt();
+    }
     const QString screen = home.filePath("screen.json");
-    writeFile(screen, QString(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2,
-                                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                          .arg(size.first(), size.last())
-                          .toUtf8());
+    writeFile(screen, QString(R"({"screens": [%1]})").arg(screens.join(u',')).toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen));
 
     // The invisible screen remarks on every window-manager hint that it has no use for.

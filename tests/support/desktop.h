@@ -11,9 +11,10 @@
 namespace quendo {
 
 /// The application on an invisible 1366 x 768 screen, with a home folder of its own.
-/// QUENDO_SCREEN=1920x1080 gives another size. QUENDO_PLATFORM=xcb puts it on an X server of its own
-/// instead, under the desktop that XDG_CURRENT_DESKTOP names (none if it is empty), whose theme then
-/// supplies the icons of files as on a user's machine.
+/// QUENDO_SCREEN=1920x1080 gives another size, and QUENDO_SCREEN=1366x768,800x600 a second screen on the
+/// right of the first. QUENDO_PLATFORM=xcb puts it on an X server of its own instead, under the desktop
+/// that XDG_CURRENT_DESKTOP names (none if it is empty), whose theme then supplies the icons of files as on
+/// a user's machine.
 class Desktop
 {
 public:
