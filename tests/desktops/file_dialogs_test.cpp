@@ -1,5 +1,6 @@
 #include "outputs/field_captions.h"
 #include "outputs/ui/reporty_form.h"
+#include "platform/files.h"
 #include "platform/report/ui/designer.h"
 #include "platform/report/ui/printing.h"
 #include "preparation/ui/impzav_form.h"
@@ -10,7 +11,11 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QPrintDialog>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace quendo {
 namespace {
@@ -129,6 +134,37 @@ void typeTheStartOfAName(User &user, Office &office)
     });
 }
 
+/// Counts the openings of files by any program, this one included.
+class Openings
+{
+public:
+    explicit Openings(const QStringList &files)
+        : m_watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        for (const QString &file : files)
+            EXPECT_GE(inotify_add_watch(m_watch, QFile::encodeName(file).constData(), IN_OPEN), 0);
+    }
+    Openings(const Openings &) = delete;
+    Openings &operator=(const Openings &) = delete;
+    ~Openings() { ::close(m_watch); }
+
+    /// Those since the last call.
+    int taken()
+    {
+        int count = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t size; (size = ::read(m_watch, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < size; ++count)
+                at += ssize_t(sizeof(inotify_event))
+                      + reinterpret_cast<const inotify_event *>(events + at)->len;
+        }
+        return count;
+    }
+
+private:
+    int m_watch;
+};
+
 class Dialogs : public OfficeTest
 {
 protected:
@@ -145,12 +181,18 @@ protected:
         expectDatabasesHeld();
     }
 
+    /// Nothing in the program has opened them, and no other program may.
     void expectDatabasesHeld()
     {
+        EXPECT_EQ(m_openings.taken(), 0) << "the program opened its own databases";
         for (const QString database : {"zavod.db", "zavodlog.db"})
             EXPECT_TRUE(isRefusedToOthers(database)) << qUtf8Printable(database);
         EXPECT_TRUE(QFile::exists(path("zavod.db-wal")));
+        m_openings.taken(); // those of sqlite3
     }
+
+private:
+    Openings m_openings{{path("zavod.db"), path("zavodlog.db"), path("zavod.db-wal")}};
 };
 
 class FileDialogs : public Dialogs, public testing::WithParamInterface<Way<QFileDialog>>
@@ -160,7 +202,11 @@ class FileDialogs : public Dialogs, public testing::WithParamInterface<Way<QFile
 TEST_P(FileDialogs, ListTheWorkingFolderAndLeaveItsDatabasesHeldByTheProgram)
 {
     ASSERT_EQ(QApplication::platformName(), "xcb");
-    GetParam().bringUp(user, office(), [&](QFileDialog &dialog) { awaitAllListed(user, dialog); });
+    GetParam().bringUp(user, office(), [&](QFileDialog &dialog) {
+        awaitAllListed(user, dialog);
+        const auto &places = child<QListView>(dialog, "sidebar"); // "Počítač" and the home folder
+        EXPECT_GE(places.viewport()->width(), places.sizeHintForColumn(0));
+    });
     expectDatabasesHeld();
 }
 
@@ -176,6 +222,18 @@ TEST_F(Dialogs, ThePrintDialogsChoiceOfAFileAndTheCompleterOfItsNameLeaveTheData
     });
     expectDatabasesHeld();
     typeTheStartOfAName(user, office());
+    expectDatabasesHeld();
+
+    // After a refusal the name is still there, and "..." offers that file.
+    inPrintDialog(user, office(), [&](QPrintDialog &dialog) {
+        child<QLineEdit>(dialog, "filename").setText(path("zavod.db"));
+        user.willMeet<QFileDialog>([&](QFileDialog &files) {
+            EXPECT_THAT(files.selectedFiles(), ElementsAre(path("zavod.db")));
+            const auto &places = child<QListView>(files, "sidebar");
+            EXPECT_GE(places.viewport()->width(), places.sizeHintForColumn(0));
+        });
+        user.click(child<QAbstractButton>(dialog, "fileBrowser"));
+    });
     expectDatabasesHeld();
 
     // Where the program works in the home folder, the completer starts there.
@@ -218,30 +276,32 @@ INSTANTIATE_TEST_SUITE_P(
 class OwnFilesAsThePdf : public Dialogs, public testing::WithParamInterface<QString>
 {};
 
-/// Typed, or picked with "...": the dialog says so, unopened, and stays open for another name.
+/// Typed, with or without the folder, or picked with "...": the dialog that takes the name says so,
+/// unopened, and stays open for another.
 TEST_P(OwnFilesAsThePdf, AreRefusedUnopenedAndTheDialogStaysOpen)
 {
     const qint64 size = QFileInfo(path("zavod.db")).size();
-    for (const bool isPicked : {false, true}) {
-        SCOPED_TRACE(isPicked ? "picked" : "typed");
+    for (const QString &typed : {path(GetParam()), GetParam()}) {
+        SCOPED_TRACE(qUtf8Printable(typed));
         inPrintDialog(user, office(), [&](QPrintDialog &dialog) {
-            auto &name = child<QLineEdit>(dialog, "filename");
-            if (isPicked) {
-                user.willMeet<QFileDialog>([&](QFileDialog &files) {
-                    awaitAllListed(user, files);
-                    chooseIn(user, files, GetParam());
-                });
-                user.click(child<QAbstractButton>(dialog, "fileBrowser"));
-            } else {
-                name.setText(path(GetParam()));
-            }
-            EXPECT_EQ(QFileInfo(name.text()).fileName(), GetParam());
+            child<QLineEdit>(dialog, "filename").setText(typed);
             user.click(*child<QDialogButtonBox>(dialog).button(QDialogButtonBox::Ok));
             EXPECT_TRUE(dialog.isVisible());
             User::photograph(dialog, "vlastni_soubor_pdf");
         });
         expectRefused(refusedOutput, GetParam());
     }
+    inPrintDialog(user, office(), [&](QPrintDialog &dialog) {
+        user.willMeet<QFileDialog>([&](QFileDialog &files) {
+            awaitAllListed(user, files);
+            chooseIn(user, files, GetParam());
+            EXPECT_TRUE(files.isVisible());
+            User::photograph(files, "vlastni_soubor_pdf_vyber");
+        });
+        user.click(child<QAbstractButton>(dialog, "fileBrowser"));
+        EXPECT_NE(QFileInfo(child<QLineEdit>(dialog, "filename").text()).fileName(), GetParam());
+    });
+    expectRefused(refusedOutput, GetParam());
     EXPECT_EQ(QFileInfo(path("zavod.db")).size(), size);
 }
 
@@ -251,6 +311,18 @@ INSTANTIATE_TEST_SUITE_P(Each, OwnFilesAsThePdf,
                          [](const auto &file) {
                              return QString(file.param).remove(QRegularExpression("\\W")).toStdString();
                          });
+
+/// Where Qt would put it into the home folder.
+TEST_F(Dialogs, APdfNamedWithoutAFolderIsWrittenIntoTheWorkingFolder)
+{
+    inPrintDialog(user, office(), [&](QPrintDialog &dialog) {
+        child<QLineEdit>(dialog, "filename").setText("vysledky.pdf");
+        user.click(*child<QDialogButtonBox>(dialog).button(QDialogButtonBox::Ok));
+    });
+    EXPECT_THAT(user.takeMessages(), testing::IsEmpty());
+    EXPECT_TRUE(readFile(path("vysledky.pdf")).startsWith("%PDF"));
+    EXPECT_FALSE(QFile::exists(QDir::home().filePath("vysledky.pdf")));
+}
 
 } // namespace
 } // namespace quendo

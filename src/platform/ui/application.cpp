@@ -1,13 +1,13 @@
 #include "platform/ui/application.h"
 
 #include "platform/failure.h"
+#include "platform/ui/file_picker.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/qt_texts.h"
 
 #include <QApplication>
-#include <QFileIconProvider>
 #include <QFileSystemModel>
-#include <QMimeDatabase>
+#include <QListView>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QTextStream>
@@ -52,42 +52,10 @@ protected:
     }
 };
 
-/// Tells a file's type, and chooses its icon, by its name alone. Qt's own providers read a piece of every
-/// file in the folder shown, zavod.db among them: for its type everywhere, and for its icon under the
-/// desktop themes of the GNOME family. The first close of that file by this process, whoever opened it,
-/// ends the locks that SQLite holds on it, so that other programs could write into the race behind our
-/// back. Listing a folder of large files reads none of them either.
-class TypeByName : public QFileIconProvider
-{
-public:
-    QString type(const QFileInfo &info) const override
-    {
-        if (!info.isFile())
-            return QFileIconProvider::type(info);
-        const QMimeType type = typeOf(info);
-        return type.comment().isEmpty() ? type.name() : type.comment();
-    }
-
-    QIcon icon(const QFileInfo &info) const override
-    {
-        if (!info.isFile()) // a folder or a drive is told by what the system says of it, unopened
-            return QFileIconProvider::icon(info);
-        const QMimeType type = typeOf(info);
-        return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), icon(File)));
-    }
-
-    using QFileIconProvider::icon;
-
-private:
-    static QMimeType typeOf(const QFileInfo &info)
-    {
-        return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
-    }
-};
-
-/// Every list of files, in our file dialogs and in those that Qt opens itself (the print dialog's choice of
-/// a file, and the completer of its file name), looks at no file's content. A dialog lists its folder only
-/// once it is shown, and a completer only once a key is typed.
+/// Every list of files that Qt makes itself, such as the completer of the print dialog's file name, looks
+/// at no file's content: a completer lists a folder only once a key is typed. Our file dialogs do so from
+/// the start. The side bar of every file dialog is as wide as its places, whose icons are larger under some
+/// desktop themes.
 class FileDialogsByName : public QObject
 {
 public:
@@ -98,16 +66,13 @@ protected:
     {
         if (event->type() == QEvent::Show && watched->isWidgetType()
             && static_cast<QWidget *>(watched)->isWindow()) {
-            for (auto *files : watched->findChildren<QFileSystemModel *>()) {
-                if (files->iconProvider() != &m_types)
-                    files->setIconProvider(&m_types);
-            }
+            for (auto *files : watched->findChildren<QFileSystemModel *>())
+                listByName(*files);
+            for (auto *places : watched->findChildren<QListView *>("sidebar"))
+                places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth());
         }
         return false;
     }
-
-private:
-    TypeByName m_types;
 };
 
 } // namespace

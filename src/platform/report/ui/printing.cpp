@@ -1,8 +1,11 @@
 #include "platform/report/ui/printing.h"
 
 #include "platform/files.h"
+#include "platform/ui/file_picker.h"
 #include "platform/ui/messages.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -94,19 +97,39 @@ void print(QPrinter &printer, const Report &report)
 
 /// Qt's dialog opens the file that it is to print into, to see whether it may: were that one of the
 /// program's own databases, the program's hold on it would end there. Such a name is refused first,
-/// unopened, and the dialog stays open for another.
-void refuseHeldOutputIn(QPrintDialog &dialog, const QLineEdit &file, const QDir &folder)
+/// unopened, and the dialog stays open for another. A name without a folder is one in the working folder,
+/// where Qt would take the home folder.
+void refuseHeldOutputIn(QPrintDialog &dialog, QLineEdit &file, const QDir &folder)
 {
     auto *buttons = dialog.findChild<QDialogButtonBox *>();
     if (!buttons)
         return;
     QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, &file, folder] {
+        if (file.isEnabled() && !file.text().isEmpty())
+            file.setText(QDir::cleanPath(folder.absoluteFilePath(file.text())));
         if (file.isEnabled() && !attempt(&dialog, [&] { refuseHeldOutput(folder, file.text()); }))
             return;
         // It asks there whether an existing file is to be replaced.
         if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields"))
             dialog.accept();
+    });
+}
+
+/// Qt's "..." opens its file dialog on the file named, and reads that file to tell its type before any
+/// list of ours is in place. Ours tells it by name, and refuses the program's databases at once.
+void pickPdfIn(QPrintDialog &dialog, QLineEdit &file, const QDir &folder)
+{
+    auto *browse = dialog.findChild<QAbstractButton *>("fileBrowser");
+    auto *printers = dialog.findChild<QComboBox *>("printers");
+    if (!browse || !printers)
+        return;
+    QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(browse, &QAbstractButton::clicked, &dialog, [&dialog, &file, printers, folder] {
+        if (const auto chosen = pickOutput(&dialog, folder, "Tisk do souboru...", file.text())) {
+            file.setText(*chosen);
+            printers->setCurrentIndex(printers->count() - 1); // printing into a PDF, as Qt's own does
+        }
     });
 }
 
@@ -128,6 +151,7 @@ bool printWithDialog(QWidget *parent, const Report &report, const QString &title
         const int wanted = file->fontMetrics().horizontalAdvance(file->text() + "MM");
         file->setMinimumWidth(std::min(wanted, dialog.screen()->availableGeometry().width() / 2));
         refuseHeldOutputIn(dialog, *file, folder);
+        pickPdfIn(dialog, *file, folder);
     }
     if (dialog.exec() != QDialog::Accepted)
         return false;
