@@ -44,7 +44,8 @@ private:
     }
 };
 
-using Refusal = void (*)(const QDir &folder, const QString &path);
+/// Throws a Refusal for a file that the dialog may not give.
+using PathCheck = void (*)(const QDir &folder, const QString &path);
 
 /// Refuses the program's own databases, and stays open for another choice: reading one of them would
 /// end the program's hold on it, and writing one would destroy the race. It lists by name from the start,
@@ -52,7 +53,7 @@ using Refusal = void (*)(const QDir &folder, const QString &path);
 class OwnFilesRefused : public QFileDialog
 {
 public:
-    OwnFilesRefused(QWidget *parent, const QString &title, const QDir &folder, Refusal refuse)
+    OwnFilesRefused(QWidget *parent, const QString &title, const QDir &folder, PathCheck refuse)
         : QFileDialog(parent, title, folder.absolutePath())
         , m_folder(folder)
         , m_refuse(refuse)
@@ -80,7 +81,7 @@ public:
 
 private:
     QDir m_folder;
-    Refusal m_refuse;
+    PathCheck m_refuse;
 };
 
 } // namespace

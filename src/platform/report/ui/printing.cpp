@@ -106,10 +106,11 @@ void refuseHeldOutputIn(QPrintDialog &dialog, QLineEdit &file, const QDir &folde
         return;
     QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, &file, folder] {
-        if (file.isEnabled() && !file.text().isEmpty())
+        if (file.isEnabled() && !file.text().isEmpty()) {
             file.setText(QDir::cleanPath(folder.absoluteFilePath(file.text())));
-        if (file.isEnabled() && !attempt(&dialog, [&] { refuseHeldOutput(folder, file.text()); }))
-            return;
+            if (!attempt(&dialog, [&] { refuseHeldOutput(folder, file.text()); }))
+                return;
+        }
         // It asks there whether an existing file is to be replaced.
         if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields"))
             dialog.accept();
